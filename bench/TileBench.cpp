@@ -1,0 +1,115 @@
+// A tile set is made again on every change in the preview, so it should cost
+// little more than the JPEG work it cannot avoid: compare MakeTiles with that
+// floor (the same 16 encodes and 8 decodes in memory) and with the shrink.
+#include "HeapCounter.h"
+#include "JpegCodec.h"
+#include "LinearShrink.h"
+#include "MakeTiles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+namespace orbelle::bench {
+namespace {
+
+constexpr TileColours kColours{kWhite, kBlue};
+
+CornerSize SizeOf(const benchmark::State& state) {
+    return state.range(0) == 41 ? CornerSize::Large : CornerSize::Small;
+}
+
+std::vector<RgbImage> Rasters() {
+    std::vector<RgbImage> rasters;
+    for (const TileWindow& window : kTileWindows) rasters.push_back(DrawTile(window, kColours));
+    return rasters;
+}
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        path_ = (std::filesystem::temp_directory_path() / "orbelle-bench-XXXXXX").string();
+        if (::mkdtemp(path_.data()) == nullptr) throw std::runtime_error("no temporary folder");
+        path_ += "/";
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+void BM_MakeTiles(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const CornerSize size = SizeOf(state);
+    MakeTiles(folder.path(), kColours, size);  // the files exist, as in a running preview
+
+    ResetHeapPeak();
+    const std::size_t before = HeapInUse();
+    for (auto _ : state) MakeTiles(folder.path(), kColours, size);
+    state.counters["peak_heap_KiB"] = double(HeapPeak() - before) / 1024;
+}
+
+// What MakeTiles cannot do without: per tile, the full-size encode, its
+// decode and the encode at tile size, all in memory.
+class CodecFloor {
+public:
+    explicit CodecFloor(int n) : rasters_(Rasters()) {
+        for (const RgbImage& raster : rasters_) tiles_.push_back(LinearShrink(raster, n, n));
+    }
+    void Run() const {
+        for (std::size_t i = 0; i < rasters_.size(); ++i) {
+            benchmark::DoNotOptimize(DecodeJpeg(EncodeJpeg(rasters_[i])));
+            benchmark::DoNotOptimize(EncodeJpeg(tiles_[i]));
+        }
+    }
+
+private:
+    std::vector<RgbImage> rasters_;
+    std::vector<RgbImage> tiles_;
+};
+
+void BM_CodecFloor(benchmark::State& state) {
+    const CodecFloor floor(TileSize(SizeOf(state)));
+    for (auto _ : state) floor.Run();
+}
+
+// Both in turn, so that a slower or faster spell of the machine weighs on
+// both alike: the counter is MakeTiles' time over the floor's.
+void BM_MakeTilesOverFloor(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const CornerSize size = SizeOf(state);
+    const CodecFloor floor(TileSize(size));
+    std::chrono::duration<double> makeTiles{}, codec{};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        MakeTiles(folder.path(), kColours, size);
+        const auto middle = std::chrono::steady_clock::now();
+        floor.Run();
+        codec += std::chrono::steady_clock::now() - middle;
+        makeTiles += middle - start;
+    }
+    state.counters["ratio"] = makeTiles / codec;
+}
+
+void BM_ShrinkTileSet(benchmark::State& state) {
+    const int n = TileSize(SizeOf(state));
+    const std::vector<RgbImage> rasters = Rasters();
+    for (auto _ : state) {
+        for (const RgbImage& raster : rasters) benchmark::DoNotOptimize(LinearShrink(raster, n, n));
+    }
+}
+
+BENCHMARK(BM_MakeTiles)->Arg(41)->Arg(25)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CodecFloor)->Arg(41)->Arg(25)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShrinkTileSet)->Arg(41)->Arg(25)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakeTilesOverFloor)->Arg(41)->Arg(25)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace orbelle::bench
+
+BENCHMARK_MAIN();

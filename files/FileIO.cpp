@@ -1,0 +1,122 @@
+#include "FileIO.h"
+
+#include "OrbelleError.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orbelle {
+namespace {
+
+// The system's description of an error, without the trailing blanks, line
+// ends and full stops that would clash with the message around it.
+std::string Reason(int error) {
+    std::string text = std::generic_category().message(error);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '.' ||
+                             text.back() == '\r' || text.back() == '\n')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+[[noreturn]] void ThrowFileError(const char* what, const std::string& path, int error) {
+    throw OrbelleError(std::string(what) + " \"" + FullPath(path) + "\". " + Reason(error));
+}
+
+// Closes the descriptor on every way out of a function.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { if (fd_ >= 0) ::close(fd_); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closing can be the first moment a delayed write error shows.
+    int Release() { int result = ::close(fd_); fd_ = -1; return result; }
+
+private:
+    int fd_;
+};
+
+// Takes an advisory lock without waiting, so that two copies of the program
+// never write one file at the same time or read a file half written.
+bool Lock(int fd, int mode) {
+    int result;
+    do { result = ::flock(fd, mode | LOCK_NB); } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// Writes every byte, or returns how many were written before the failure.
+std::size_t WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return done;
+        done += static_cast<std::size_t>(written);
+    }
+    return done;
+}
+
+}  // namespace
+
+std::string FullPath(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::path full = std::filesystem::absolute(path, ignored);
+    return full.empty() ? path : full.lexically_normal().string();
+}
+
+void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    if (file.get() < 0) ThrowFileError("Cannot create file", path, errno);
+    if (!Lock(file.get(), LOCK_EX)) ThrowFileError("Cannot create file", path, errno);
+    // The file is cut to its new length at once rather than to zero: ext4
+    // flushes a file to disk on close when it was truncated to zero, which
+    // made every rewrite of a tile wait for the disk. Devices such as
+    // /dev/full cannot be truncated (EINVAL), and need not be.
+    const bool sized = ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) == 0;
+    if (!sized && errno != EINVAL) ThrowFileError("Cannot create file", path, errno);
+    const std::size_t written = WriteAll(file.get(), bytes);
+    if (written < bytes.size()) {
+        // Leave the file cut short, never new bytes followed by old ones.
+        if (sized) (void)::ftruncate(file.get(), static_cast<off_t>(written));
+        throw OrbelleError("Stream write error");
+    }
+    if (file.Release() != 0) throw OrbelleError("Stream write error");
+}
+
+Bytes ReadWholeFile(const std::string& path) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) ThrowFileError("Cannot open file", path, errno);
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) ThrowFileError("Cannot open file", path, errno);
+    if (S_ISDIR(info.st_mode)) ThrowFileError("Cannot open file", path, EISDIR);
+    if (!Lock(file.get(), LOCK_SH)) ThrowFileError("Cannot open file", path, errno);
+
+    // A regular file is read to the size it had when opened; anything else
+    // until it ends.
+    const bool regular = S_ISREG(info.st_mode);
+    Bytes bytes(regular ? static_cast<std::size_t>(info.st_size) : 4096);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (regular) break;
+            bytes.resize(bytes.size() * 2);
+        }
+        ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw OrbelleError("Stream read error");
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+}  // namespace orbelle

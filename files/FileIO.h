@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace orbelle {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Creates the file, or replaces the content of an existing one, and writes
+// every byte. Nothing is changed until the file is held exclusively; a write
+// that cannot complete leaves the file cut short.
+// Throws "Cannot create file "<full path>". <reason>" or "Stream write error".
+void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Reads the whole file; others may read it meanwhile but not write it.
+// Throws "Cannot open file "<full path>". <reason>" or "Stream read error".
+Bytes ReadWholeFile(const std::string& path);
+
+// The absolute, normalised form of a path, as error messages name it.
+std::string FullPath(const std::string& path);
+
+}  // namespace orbelle

@@ -1,0 +1,110 @@
+#include "Bitmap32.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace orbelle::test {
+namespace {
+
+std::uint32_t Get32(const Bytes& b, std::size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24;
+}
+
+void Put32(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = std::uint8_t(v >> (8 * i));
+}
+
+// Every pixel a different colour, so that any mix-up of rows, columns or
+// channels shows.
+RgbImage Gradient(int width, int height) {
+    RgbImage image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = image.Row(y) + x * 3;
+            p[0] = std::uint8_t(x * 5);
+            p[1] = std::uint8_t(y * 7);
+            p[2] = std::uint8_t(x + y);
+        }
+    }
+    return image;
+}
+
+TEST(Bitmap32, HeaderFieldsForBothTileSizes) {
+    for (const auto& [n, fileSize] : {std::pair{41u, 6778u}, std::pair{25u, 2554u}}) {
+        const Bytes file = EncodeBitmap32(Gradient(int(n), int(n)));
+        ASSERT_EQ(file.size(), fileSize);
+        EXPECT_EQ(file[0], 'B');
+        EXPECT_EQ(file[1], 'M');
+        EXPECT_EQ(Get32(file, 2), fileSize);
+        EXPECT_EQ(Get32(file, 6), 0u);   // both reserved words
+        EXPECT_EQ(Get32(file, 10), 54u);
+        EXPECT_EQ(Get32(file, 14), 40u);
+        EXPECT_EQ(Get32(file, 18), n);
+        EXPECT_EQ(Get32(file, 22), n);
+        EXPECT_EQ(Get32(file, 26), 1u | 32u << 16);  // planes, bits per pixel
+        EXPECT_EQ(Get32(file, 30), 0u);
+        EXPECT_EQ(Get32(file, 34), 4 * n * n);
+    }
+}
+
+TEST(Bitmap32, PixelsAreStoredBottomRowFirstAsBlueGreenRed) {
+    const RgbImage image = Gradient(3, 2);
+    const Bytes file = EncodeBitmap32(image);
+    const Bytes pixels(file.begin() + 54, file.end());
+    // Row 1 (bottom) first: x = 0, 1, 2; then row 0.
+    const Bytes expected{1, 7, 0, 255, 2, 7, 5, 255, 3, 7, 10, 255,
+                         0, 0, 0, 255, 1, 0, 5, 255, 2, 0, 10, 255};
+    EXPECT_EQ(pixels, expected);
+    EXPECT_EQ(DecodeBitmap(file), image);
+}
+
+TEST(Bitmap32, ReadsTopDownAnd24BitFiles) {
+    const RgbImage image = Gradient(3, 2);
+    Bytes topDown = EncodeBitmap32(image);
+    Put32(topDown, 22, std::uint32_t(-2));
+    std::swap_ranges(topDown.begin() + 54, topDown.begin() + 66, topDown.begin() + 66);
+    EXPECT_EQ(DecodeBitmap(topDown), image);
+
+    // 24 bits: rows of 9 bytes padded to 12.
+    Bytes packed(54 + 24);
+    std::copy_n(topDown.begin(), 54, packed.begin());
+    Put32(packed, 22, 2);
+    packed[28] = 24;
+    for (int row = 0; row < 2; ++row) {
+        for (int x = 0; x < 3; ++x) {
+            const std::uint8_t* p = image.Pixel(x, 1 - row);
+            std::uint8_t* out = packed.data() + 54 + row * 12 + x * 3;
+            out[0] = p[2], out[1] = p[1], out[2] = p[0];
+        }
+    }
+    EXPECT_EQ(DecodeBitmap(packed), image);
+}
+
+TEST(Bitmap32, RejectsWhatItCannotRead) {
+    const Bytes good = EncodeBitmap32(Gradient(4, 4));
+    const std::vector<std::pair<const char*, std::function<void(Bytes&)>>> faults{
+        {"empty", [](Bytes& b) { b.clear(); }},
+        {"header cut short", [](Bytes& b) { b.resize(53); }},
+        {"pixels cut short", [](Bytes& b) { b.pop_back(); }},
+        {"signature", [](Bytes& b) { b[1] = 'A'; }},
+        {"info header too small", [](Bytes& b) { Put32(b, 14, 12); }},
+        {"pixel offset inside the header", [](Bytes& b) { Put32(b, 10, 40); }},
+        {"pixel offset past the end", [](Bytes& b) { Put32(b, 10, 1u << 31); }},
+        {"zero width", [](Bytes& b) { Put32(b, 18, 0); }},
+        {"negative width", [](Bytes& b) { Put32(b, 18, std::uint32_t(-4)); }},
+        {"zero height", [](Bytes& b) { Put32(b, 22, 0); }},
+        {"huge height", [](Bytes& b) { Put32(b, 22, 0x7FFFFFFF); }},
+        {"two planes", [](Bytes& b) { b[26] = 2; }},
+        {"8 bits per pixel", [](Bytes& b) { b[28] = 8; }},
+        {"run-length compressed", [](Bytes& b) { Put32(b, 30, 1); }},
+        {"bit fields", [](Bytes& b) { Put32(b, 30, 3); }},
+    };
+    for (const auto& [name, damage] : faults) {
+        Bytes bad = good;
+        damage(bad);
+        EXPECT_EQ(MessageOf([&] { DecodeBitmap(bad); }), "Bitmap image is not valid") << name;
+    }
+}
+
+}  // namespace
+}  // namespace orbelle::test

@@ -1,0 +1,123 @@
+#include "FileIO.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace orbelle::test {
+namespace {
+
+TEST(FileIO, WritesAndReadsBackEveryByte) {
+    TestFolder folder;
+    Bytes bytes(70000);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = std::uint8_t(i * 7);
+    WriteWholeFile(folder / "f", bytes);
+    EXPECT_EQ(ReadWholeFile(folder / "f"), bytes);
+    WriteWholeFile(folder / "empty", {});
+    EXPECT_TRUE(ReadWholeFile(folder / "empty").empty());
+}
+
+TEST(FileIO, ReplacesALongerFileEntirely) {
+    TestFolder folder;
+    WriteText(folder / "f", std::string(5000, 'x'));
+    WriteText(folder / "f", "short");
+    EXPECT_EQ(ReadText(folder / "f"), "short");
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(const TestFolder&)> prepare;
+    std::string target;  // within the folder
+    bool write;          // else read
+    std::string expected;  // with %s for the target's full path
+};
+
+class FileIOFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(FileIOFailure, ReportsTheFileAndTheReason) {
+    const FailureCase& c = GetParam();
+    TestFolder folder;
+    c.prepare(folder);
+    const std::string target = c.target.front() == '/' ? c.target : folder / c.target;
+    std::string expected = c.expected;
+    if (auto at = expected.find("%s"); at != std::string::npos) expected.replace(at, 2, target);
+
+    EXPECT_EQ(MessageOf([&] {
+                  if (c.write) WriteText(target, "data");
+                  else ReadWholeFile(target);
+              }),
+              expected);
+}
+
+auto Nothing = [](const TestFolder&) {};
+auto FileNamedA = [](const TestFolder& folder) { WriteText(folder / "a", "x"); };
+auto FolderNamedA = [](const TestFolder& folder) { std::filesystem::create_directory(folder / "a"); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileIOFailure,
+    testing::Values(
+        FailureCase{"CreateInMissingFolder", Nothing, "missing/f", true,
+                    "Cannot create file \"%s\". No such file or directory"},
+        FailureCase{"CreateUnderAFile", FileNamedA, "a/f", true,
+                    "Cannot create file \"%s\". Not a directory"},
+        FailureCase{"CreateOverAFolder", FolderNamedA, "a", true,
+                    "Cannot create file \"%s\". Is a directory"},
+        FailureCase{"WriteToFullDevice", Nothing, "/dev/full", true, "Stream write error"},
+        FailureCase{"OpenMissingFile", Nothing, "missing", false,
+                    "Cannot open file \"%s\". No such file or directory"},
+        FailureCase{"OpenUnderAFile", FileNamedA, "a/f", false,
+                    "Cannot open file \"%s\". Not a directory"},
+        FailureCase{"OpenAFolder", FolderNamedA, "a", false,
+                    "Cannot open file \"%s\". Is a directory"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST(FileIO, NamesARelativePathInFull) {
+    TestFolder folder;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const std::string message = MessageOf([] { WriteText("missing/../missing/f", "x"); });
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(message, "Cannot create file \"" + folder.path() +
+                           "missing/f\". No such file or directory");
+}
+
+// Another copy of the program holding the file, as an advisory lock.
+class HeldFile {
+public:
+    HeldFile(const std::string& path, int mode) : fd_(::open(path.c_str(), O_RDONLY)) {
+        EXPECT_EQ(::flock(fd_, mode), 0);
+    }
+    ~HeldFile() { ::close(fd_); }
+
+private:
+    int fd_;
+};
+
+TEST(FileIO, AFileBeingWrittenElsewhereIsNeitherReplacedNorRead) {
+    TestFolder folder;
+    WriteText(folder / "f", "kept");
+    HeldFile writer(folder / "f", LOCK_EX);
+    EXPECT_EQ(MessageOf([&] { WriteText(folder / "f", "new"); }),
+              "Cannot create file \"" + folder / "f" + "\". Resource temporarily unavailable");
+    EXPECT_EQ(MessageOf([&] { ReadWholeFile(folder / "f"); }),
+              "Cannot open file \"" + folder / "f" + "\". Resource temporarily unavailable");
+    EXPECT_EQ(std::filesystem::file_size(folder / "f"), 4u);
+}
+
+TEST(FileIO, AFileBeingReadElsewhereCanBeReadButNotReplaced) {
+    TestFolder folder;
+    WriteText(folder / "f", "kept");
+    HeldFile reader(folder / "f", LOCK_SH);
+    EXPECT_EQ(ReadText(folder / "f"), "kept");
+    EXPECT_EQ(MessageOf([&] { WriteText(folder / "f", "new"); }),
+              "Cannot create file \"" + folder / "f" + "\". Resource temporarily unavailable");
+}
+
+}  // namespace
+}  // namespace orbelle::test

@@ -1,0 +1,104 @@
+#include "JpegCodec.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+
+#include <random>
+
+namespace orbelle::test {
+namespace {
+
+RgbImage Noise(int width, int height, unsigned seed) {
+    std::mt19937 random(seed);
+    RgbImage image(width, height);
+    for (auto& channel : image.pixels) channel = std::uint8_t(random());
+    return image;
+}
+
+// The same work written out plainly against libjpeg, settings spelled out.
+Bytes ReferenceEncode(const RgbImage& image) {
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr error{};
+    cinfo.err = jpeg_std_error(&error);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = JDIMENSION(image.width);
+    cinfo.image_height = JDIMENSION(image.height);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 90, TRUE);
+    cinfo.dct_method = JDCT_FLOAT;
+    jpeg_start_compress(&cinfo, TRUE);
+    for (int y = 0; y < image.height; ++y) {
+        JSAMPROW row = const_cast<JSAMPROW>(image.Row(y));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    Bytes bytes(out, out + size);
+    std::free(out);
+    return bytes;
+}
+
+RgbImage ReferenceDecode(const Bytes& jpeg) {
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr error{};
+    cinfo.err = jpeg_std_error(&error);
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, jpeg.data(), jpeg.size());
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.dct_method = JDCT_FLOAT;
+    EXPECT_TRUE(cinfo.do_fancy_upsampling);
+    EXPECT_EQ(cinfo.out_color_space, JCS_RGB);
+    jpeg_start_decompress(&cinfo);
+    RgbImage image(int(cinfo.output_width), int(cinfo.output_height));
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = image.Row(int(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return image;
+}
+
+TEST(JpegCodec, EncodesAndDecodesWithTheFloatingPointDct) {
+    for (const auto& [w, h] : {std::pair{136, 136}, {136, 116}, {41, 41}, {25, 25}, {1, 1}}) {
+        const RgbImage image = Noise(w, h, unsigned(w * h));
+        const Bytes jpeg = EncodeJpeg(image);
+        EXPECT_EQ(jpeg, ReferenceEncode(image)) << w << "x" << h;
+        EXPECT_EQ(DecodeJpeg(jpeg), ReferenceDecode(jpeg)) << w << "x" << h;
+    }
+}
+
+TEST(JpegCodec, StopsWithTheLibrarysMessageCode) {
+    const std::string text = "<html>not a picture</html>";
+    const Bytes notJpeg(text.begin(), text.end());
+    EXPECT_EQ(MessageOf([&] { DecodeJpeg(notJpeg); }),
+              "JPEG error #" + std::to_string(JERR_NO_SOI));
+    EXPECT_EQ(MessageOf([] { DecodeJpeg({}); }),
+              "JPEG error #" + std::to_string(JERR_INPUT_EMPTY));
+    const Bytes headerOnly{0xFF, 0xD8, 0xFF, 0xD9};
+    EXPECT_EQ(MessageOf([&] { DecodeJpeg(headerOnly); }),
+              "JPEG error #" + std::to_string(JERR_NO_IMAGE));
+    EXPECT_EQ(MessageOf([] { EncodeJpeg(RgbImage(0, 5)); }),
+              "JPEG error #" + std::to_string(JERR_EMPTY_IMAGE));
+}
+
+TEST(JpegCodec, ReadsWhatItCanOfADamagedFile) {
+    const RgbImage image = Noise(136, 116, 3);
+    Bytes jpeg = EncodeJpeg(image);
+    jpeg.resize(jpeg.size() / 2);  // the library warns and fills in the rest
+    const RgbImage decoded = DecodeJpeg(jpeg);
+    EXPECT_EQ(decoded.width, 136);
+    EXPECT_EQ(decoded.height, 116);
+}
+
+}  // namespace
+}  // namespace orbelle::test

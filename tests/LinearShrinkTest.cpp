@@ -1,0 +1,82 @@
+#include "LinearShrink.h"
+#include "TapLists.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace orbelle::test {
+namespace {
+
+struct Size {
+    int width;
+    int height;
+};
+
+const Size kSources[] = {{136, 136}, {136, 116}};
+const int kTileSizes[] = {41, 25};
+
+RgbImage Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    RgbImage image(width, height);
+    for (std::size_t i = 0; i < image.pixels.size(); i += 3) {
+        image.pixels[i] = r;
+        image.pixels[i + 1] = g;
+        image.pixels[i + 2] = b;
+    }
+    return image;
+}
+
+TEST(LinearShrink, OneColourComesBackExactly) {
+    for (const Size source : kSources) {
+        for (const int n : kTileSizes) {
+            for (const auto& rgb : {std::array<std::uint8_t, 3>{255, 255, 255}, {0, 0, 255},
+                                    {0, 0, 0}, {1, 254, 127}}) {
+                const RgbImage shrunk =
+                    LinearShrink(Filled(source.width, source.height, rgb[0], rgb[1], rgb[2]), n, n);
+                EXPECT_EQ(shrunk, Filled(n, n, rgb[0], rgb[1], rgb[2]))
+                    << source.width << "x" << source.height << " -> " << n;
+            }
+        }
+    }
+}
+
+// Every channel is the exact double sum over both tap lists, divided by 65,536.
+TEST(LinearShrink, EachPixelIsTheDoubleSumOverBothTapLists) {
+    std::mt19937 random(7);
+    for (const Size source : kSources) {
+        RgbImage picture(source.width, source.height);
+        for (auto& channel : picture.pixels) channel = std::uint8_t(random());
+        for (const int n : kTileSizes) {
+            const RgbImage shrunk = LinearShrink(picture, n, n);
+            const TapLists columns(source.width, n), rows(source.height, n);
+            for (int y = 0; y < n; ++y) {
+                for (int x = 0; x < n; ++x) {
+                    for (int c = 0; c < 3; ++c) {
+                        std::int32_t v = 0;
+                        for (const Tap& row : rows[y]) {
+                            for (const Tap& column : columns[x]) {
+                                v += row.weight * column.weight *
+                                     picture.Pixel(column.source, row.source)[c];
+                            }
+                        }
+                        ASSERT_EQ(shrunk.Pixel(x, y)[c], v / 65536) << x << "," << y << "," << c;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Index 0 of 136 -> 41 weighs source pixels 0..4 by 81, 72, 58, 34, 11.
+TEST(LinearShrink, FirstColumnDrawsOnClampedTaps) {
+    RgbImage picture = Filled(136, 136, 0, 0, 0);
+    for (int y = 0; y < 136; ++y) picture.Row(y)[0] = 255;  // red in column 0 only
+    const RgbImage shrunk = LinearShrink(picture, 41, 41);
+    for (int y = 0; y < 41; ++y) {
+        EXPECT_EQ(shrunk.Pixel(0, y)[0], 255 * 81 * 256 / 65536) << y;
+        EXPECT_EQ(shrunk.Pixel(1, y)[0], 0) << y;
+    }
+}
+
+}  // namespace
+}  // namespace orbelle::test

@@ -1,0 +1,77 @@
+#include "TapLists.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace orbelle {
+void PrintTo(const Tap& tap, std::ostream* out) { *out << tap.source << ":" << tap.weight; }
+}  // namespace orbelle
+
+namespace orbelle::test {
+namespace {
+
+struct TapCase {
+    int source;
+    int destination;
+    int index;
+    std::vector<Tap> taps;
+};
+
+class TapListRows : public testing::TestWithParam<TapCase> {};
+
+TEST_P(TapListRows, MatchTheWorkedValues) {
+    const TapCase& c = GetParam();
+    const TapLists lists(c.source, c.destination);
+    const auto list = lists[c.index];
+    EXPECT_EQ(std::vector<Tap>(list.begin(), list.end()), c.taps);
+}
+
+// Source index: weight, after the correction at position (n - 1) div 2.
+INSTANTIATE_TEST_SUITE_P(
+    WorkedValues, TapListRows,
+    testing::Values(
+        TapCase{136, 41, 0, {{0, 4}, {0, 27}, {0, 50}, {1, 72}, {2, 58}, {3, 34}, {4, 11}}},
+        TapCase{136, 41, 20, {{65, 19}, {66, 42}, {67, 68}, {68, 66}, {69, 42}, {70, 19}}},
+        TapCase{136, 41, 40,
+                {{131, 11}, {132, 34}, {133, 58}, {134, 72}, {135, 50}, {135, 27}, {135, 4}}},
+        TapCase{136, 25, 12,
+                {{63, 8}, {64, 17}, {65, 25}, {66, 34}, {67, 45},
+                 {68, 43}, {69, 34}, {70, 25}, {71, 17}, {72, 8}}},
+        TapCase{116, 41, 0, {{0, 29}, {0, 61}, {1, 86}, {2, 56}, {3, 24}}},
+        TapCase{116, 41, 20, {{55, 11}, {56, 43}, {57, 74}, {58, 74}, {59, 43}, {60, 11}}}));
+
+struct ShrinkShape {
+    int source;
+    int destination;
+    std::size_t fewest;
+    std::size_t most;
+};
+
+class TapListShapes : public testing::TestWithParam<ShrinkShape> {};
+
+TEST_P(TapListShapes, EveryListSumsTo256WithinTheTriangle) {
+    const ShrinkShape& s = GetParam();
+    const TapLists lists(s.source, s.destination);
+    ASSERT_EQ(lists.size(), s.destination);
+    for (int i = 0; i < s.destination; ++i) {
+        const auto list = lists[i];
+        EXPECT_GE(list.size(), s.fewest) << i;
+        EXPECT_LE(list.size(), s.most) << i;
+        int sum = 0;
+        for (const Tap& tap : list) {
+            EXPECT_GE(tap.source, 0);
+            EXPECT_LT(tap.source, s.source);
+            EXPECT_GT(tap.weight, 0);
+            sum += tap.weight;
+        }
+        EXPECT_EQ(sum, 256) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TileSizes, TapListShapes,
+                         testing::Values(ShrinkShape{136, 41, 6, 7}, ShrinkShape{136, 25, 10, 11},
+                                         ShrinkShape{116, 41, 5, 6}, ShrinkShape{116, 25, 9, 10}));
+
+}  // namespace
+}  // namespace orbelle::test

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "FileIO.h"
+
+#include <functional>
+#include <string>
+
+namespace orbelle::test {
+
+// A fresh folder under the system's temporary folder, removed with everything
+// in it when the test ends.
+class TestFolder {
+public:
+    TestFolder();
+    ~TestFolder();
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    // The folder path, ending in "/".
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + name; }
+
+private:
+    std::string path_;
+};
+
+bool Exists(const std::string& path);
+void WriteText(const std::string& path, const std::string& text);
+std::string ReadText(const std::string& path);
+
+// The message of the program's error that the action throws, or "(no error)".
+std::string MessageOf(const std::function<void()>& action);
+
+}  // namespace orbelle::test

@@ -1,0 +1,100 @@
+#include "Bitmap32.h"
+
+#include "OrbelleError.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace orbelle {
+namespace {
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t kInfoHeaderSize = 40;
+constexpr std::size_t kPixelOffset = kFileHeaderSize + kInfoHeaderSize;
+
+void Put16(Bytes& out, std::size_t at, std::uint16_t value) {
+    out[at] = std::uint8_t(value);
+    out[at + 1] = std::uint8_t(value >> 8);
+}
+
+void Put32(Bytes& out, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) out[at + i] = std::uint8_t(value >> (8 * i));
+}
+
+std::uint32_t Get32(std::span<const std::uint8_t> in, std::size_t at) {
+    return std::uint32_t(in[at]) | std::uint32_t(in[at + 1]) << 8 |
+           std::uint32_t(in[at + 2]) << 16 | std::uint32_t(in[at + 3]) << 24;
+}
+
+std::uint16_t Get16(std::span<const std::uint8_t> in, std::size_t at) {
+    return std::uint16_t(in[at] | in[at + 1] << 8);
+}
+
+[[noreturn]] void ThrowInvalid() { throw OrbelleError("Bitmap image is not valid"); }
+
+}  // namespace
+
+Bytes EncodeBitmap32(const RgbImage& image) {
+    const std::size_t imageSize = std::size_t(image.width) * std::size_t(image.height) * 4;
+    Bytes out(kPixelOffset + imageSize);  // resolution and colour counts stay 0
+    out[0] = 'B';
+    out[1] = 'M';
+    Put32(out, 2, std::uint32_t(out.size()));
+    Put32(out, 10, kPixelOffset);
+    Put32(out, 14, kInfoHeaderSize);
+    Put32(out, 18, std::uint32_t(image.width));
+    Put32(out, 22, std::uint32_t(image.height));  // positive: bottom row first
+    Put16(out, 26, 1);                              // planes
+    Put16(out, 28, 32);                             // bits per pixel
+    Put32(out, 34, std::uint32_t(imageSize));       // compression 0 at 30
+
+    std::uint8_t* pixel = out.data() + kPixelOffset;
+    for (int y = image.height - 1; y >= 0; --y) {
+        const std::uint8_t* in = image.Row(y);
+        for (int x = 0; x < image.width; ++x, in += 3, pixel += 4) {
+            pixel[0] = in[2];
+            pixel[1] = in[1];
+            pixel[2] = in[0];
+            pixel[3] = 255;
+        }
+    }
+    return out;
+}
+
+RgbImage DecodeBitmap(std::span<const std::uint8_t> file) {
+    if (file.size() < kPixelOffset || file[0] != 'B' || file[1] != 'M') ThrowInvalid();
+    const std::uint32_t pixelOffset = Get32(file, 10);
+    const std::uint32_t headerSize = Get32(file, 14);
+    const auto width = std::int32_t(Get32(file, 18));
+    const auto height = std::int32_t(Get32(file, 22));
+    const std::uint16_t planes = Get16(file, 26);
+    const std::uint16_t bitsPerPixel = Get16(file, 28);
+    const std::uint32_t compression = Get32(file, 30);
+    // Larger headers (versions 4 and 5) begin with the same 40 bytes.
+    if (headerSize < kInfoHeaderSize || planes != 1 || compression != 0) ThrowInvalid();
+    if (bitsPerPixel != 24 && bitsPerPixel != 32) ThrowInvalid();
+    if (width <= 0 || height == 0 || height == INT32_MIN) ThrowInvalid();
+
+    const std::size_t rows = std::size_t(std::abs(height));
+    const std::size_t bytesPerPixel = bitsPerPixel / 8;
+    const std::size_t stride = (std::size_t(width) * bytesPerPixel + 3) & ~std::size_t(3);
+    if (pixelOffset < kFileHeaderSize + headerSize || pixelOffset > file.size() ||
+        (file.size() - pixelOffset) / stride < rows) {
+        ThrowInvalid();
+    }
+
+    RgbImage image(width, int(rows));
+    const bool bottomUp = height > 0;
+    for (std::size_t row = 0; row < rows; ++row) {
+        const std::uint8_t* in = file.data() + pixelOffset + row * stride;
+        std::uint8_t* out = image.Row(int(bottomUp ? rows - 1 - row : row));
+        for (int x = 0; x < width; ++x, in += bytesPerPixel, out += 3) {
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
+        }
+    }
+    return image;
+}
+
+}  // namespace orbelle

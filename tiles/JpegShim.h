@@ -1,0 +1,34 @@
+/* The only code that touches libjpeg. libjpeg reports fatal errors by
+   longjmp, which must never unwind C++ frames, so this layer is plain C: it
+   owns every libjpeg object, frees all of it on every way out and returns a
+   status that the C++ layer above turns into an exception. */
+#ifndef ORBELLE_JPEG_SHIM_H
+#define ORBELLE_JPEG_SHIM_H
+
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Both functions return 1 on success. On failure they return 0, set
+   *error_code to the library's message code and leave no memory behind. */
+
+/* Encodes width x height RGB pixels (rows top first) as a baseline JFIF at
+   quality 90 with the floating-point DCT. On success *jpeg holds the file,
+   allocated with malloc; the caller frees it. */
+int jpeg_shim_encode_rgb(const unsigned char* rgb, unsigned width, unsigned height,
+                         unsigned char** jpeg, size_t* jpeg_size, int* error_code);
+
+/* Decodes a JPEG file to RGB pixels (rows top first) at full size with the
+   floating-point inverse DCT and fancy upsampling. Warnings are ignored. On
+   success *rgb holds width * height * 3 bytes, allocated with malloc; the
+   caller frees it. */
+int jpeg_shim_decode_rgb(const unsigned char* jpeg, size_t jpeg_size, unsigned char** rgb,
+                         unsigned* width, unsigned* height, int* error_code);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

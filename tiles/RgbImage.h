@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace orbelle {
+
+// 8-bit red, green and blue per pixel, rows top first, no padding.
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    RgbImage() = default;
+    RgbImage(int w, int h) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h) * 3) {}
+
+    std::uint8_t* Row(int y) { return pixels.data() + std::size_t(y) * std::size_t(width) * 3; }
+    const std::uint8_t* Row(int y) const {
+        return pixels.data() + std::size_t(y) * std::size_t(width) * 3;
+    }
+    const std::uint8_t* Pixel(int x, int y) const { return Row(y) + std::size_t(x) * 3; }
+
+    bool operator==(const RgbImage&) const = default;
+};
+
+}  // namespace orbelle

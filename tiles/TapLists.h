@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace orbelle {
+
+// One term of a destination pixel's weighted sum along one direction.
+// Weights are in units of 1/256; the weights of one list add up to exactly 256.
+struct Tap {
+    int source;
+    int weight;
+
+    bool operator==(const Tap&) const = default;
+};
+
+// The tap list of every destination index of one direction of a linear
+// (triangle) shrink, built once and applied to every row or column.
+class TapLists {
+public:
+    TapLists(int sourceSize, int destinationSize);
+
+    int size() const { return int(starts_.size()) - 1; }
+    // True for every shrink; an enlarging can have negative weights.
+    bool AllWeightsPositive() const;
+    std::span<const Tap> operator[](int index) const {
+        return {taps_.data() + starts_[index], taps_.data() + starts_[index + 1]};
+    }
+
+private:
+    std::vector<Tap> taps_;
+    std::vector<int> starts_;  // list i is taps_[starts_[i], starts_[i + 1])
+};
+
+}  // namespace orbelle

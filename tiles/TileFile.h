@@ -1,0 +1,20 @@
+#pragma once
+
+#include "RgbImage.h"
+
+#include <string>
+
+namespace orbelle {
+
+// Shrinks a JPEG file into a width x height JPEG file. The source is read
+// whole before the target is first written, so both may be the same path.
+// On the way the target briefly holds the shrunk picture as a 32-bit bitmap
+// file, which is read back and encoded again.
+void ShrinkTileFile(const std::string& sourcePath, const std::string& targetPath, int width,
+                    int height);
+
+// Writes the raster as a JPEG at the path, then shrinks that file in place to
+// tileSize x tileSize. The path is the only scratch space used.
+void SaveTile(const RgbImage& raster, const std::string& path, int tileSize);
+
+}  // namespace orbelle

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Stencil.h"
+
+#include <array>
+
+namespace orbelle {
+
+// Where one tile is cut out of its stencil: the stencil is drawn into a raster
+// of width x height with its top-left pixel at (offsetX, offsetY).
+struct TileWindow {
+    const char* fileName;
+    Figure figure;
+    int width;
+    int height;
+    int offsetX;
+    int offsetY;
+};
+
+inline constexpr int kHalf = kStencilSize / 2;  // 136
+
+// The tile set in the order its files are written. The side windows are moved
+// 20 pixels along their edge so that none reaches a corner of the square; side3
+// keeps its offset and stops 20 rows short instead.
+inline constexpr std::array<TileWindow, 8> kTileWindows{{
+    {"corner1.jpg", Figure::Disc, kHalf, kHalf, 0, 0},
+    {"corner2.jpg", Figure::Disc, kHalf, kHalf, -kHalf, 0},
+    {"corner3.jpg", Figure::Disc, kHalf, kHalf, 0, -kHalf},
+    {"corner4.jpg", Figure::Disc, kHalf, kHalf, -kHalf, -kHalf},
+    {"side1.jpg", Figure::Square, kHalf, kHalf, -20, 0},
+    {"side2.jpg", Figure::Square, kHalf, kHalf, -kHalf, -20},
+    {"side3.jpg", Figure::Square, kHalf, kHalf - 20, 0, -kHalf},
+    {"side4.jpg", Figure::Square, kHalf, kHalf, -20, -kHalf},
+}};
+
+}  // namespace orbelle
