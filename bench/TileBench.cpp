@@ -25,21 +25,24 @@ CornerSize SizeOf(const benchmark::State& state) {
 
 std::vector<RgbImage> Rasters() {
     std::vector<RgbImage> rasters;
+    rasters.reserve(kTileWindows.size());
     for (const TileWindow& window : kTileWindows) rasters.push_back(DrawTile(window, kColours));
     return rasters;
 }
 
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        path_ = (std::filesystem::temp_directory_path() / "orbelle-bench-XXXXXX").string();
-        if (::mkdtemp(path_.data()) == nullptr) throw std::runtime_error("no temporary folder");
-        path_ += "/";
-    }
+    TemporaryFolder() : path_(Make()) {}
     ~TemporaryFolder() { std::filesystem::remove_all(path_); }
     const std::string& path() const { return path_; }
 
 private:
+    static std::string Make() {
+        std::string path = (std::filesystem::temp_directory_path() / "orbelle-bench-XXXXXX").string();
+        if (::mkdtemp(path.data()) == nullptr) throw std::runtime_error("no temporary folder");
+        return path + "/";
+    }
+
     std::string path_;
 };
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -64,7 +65,18 @@ std::size_t WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     return done;
 }
 
+FileStepObserver& Observer() {
+    static FileStepObserver observer;
+    return observer;
+}
+
+void Observe(FileStep step, const std::string& path) {
+    if (Observer()) Observer()(step, path);
+}
+
 }  // namespace
+
+void SetFileStepObserver(FileStepObserver observer) { Observer() = std::move(observer); }
 
 std::string FullPath(const std::string& path) {
     std::error_code ignored;
@@ -89,33 +101,33 @@ void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes
         throw OrbelleError("Stream write error");
     }
     if (file.Release() != 0) throw OrbelleError("Stream write error");
+    Observe(FileStep::Written, path);
 }
 
 Bytes ReadWholeFile(const std::string& path) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without blocking, so that a named pipe cannot stall the open.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) ThrowFileError("Cannot open file", path, errno);
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) ThrowFileError("Cannot open file", path, errno);
     if (S_ISDIR(info.st_mode)) ThrowFileError("Cannot open file", path, EISDIR);
+    // Every file read back is one written before; a device or pipe in its
+    // place could go on for ever.
+    if (!S_ISREG(info.st_mode)) ThrowFileError("Cannot open file", path, EINVAL);
     if (!Lock(file.get(), LOCK_SH)) ThrowFileError("Cannot open file", path, errno);
 
-    // A regular file is read to the size it had when opened; anything else
-    // until it ends.
-    const bool regular = S_ISREG(info.st_mode);
-    Bytes bytes(regular ? static_cast<std::size_t>(info.st_size) : 4096);
+    Bytes bytes(static_cast<std::size_t>(info.st_size));
     std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (regular) break;
-            bytes.resize(bytes.size() * 2);
-        }
+    while (filled < bytes.size()) {
         ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) throw OrbelleError("Stream read error");
-        if (got == 0) break;
+        if (got == 0) break;  // cut short since it was opened
         filled += static_cast<std::size_t>(got);
     }
     bytes.resize(filled);
+    (void)file.Release();
+    Observe(FileStep::Read, path);
     return bytes;
 }
 

@@ -20,7 +20,7 @@ RgbImage Gradient(int width, int height) {
     RgbImage image(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = image.Row(y) + x * 3;
+            std::uint8_t* p = image.Row(y) + std::size_t(x) * 3;
             p[0] = std::uint8_t(x * 5);
             p[1] = std::uint8_t(y * 7);
             p[2] = std::uint8_t(x + y);
@@ -73,7 +73,7 @@ TEST(Bitmap32, ReadsTopDownAnd24BitFiles) {
     for (int row = 0; row < 2; ++row) {
         for (int x = 0; x < 3; ++x) {
             const std::uint8_t* p = image.Pixel(x, 1 - row);
-            std::uint8_t* out = packed.data() + 54 + row * 12 + x * 3;
+            std::uint8_t* out = packed.data() + 54 + std::size_t(row * 12 + x * 3);
             out[0] = p[2], out[1] = p[1], out[2] = p[0];
         }
     }

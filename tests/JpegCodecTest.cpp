@@ -102,3 +102,21 @@ TEST(JpegCodec, ReadsWhatItCanOfADamagedFile) {
 
 }  // namespace
 }  // namespace orbelle::test
+
+namespace orbelle::test {
+namespace {
+
+// A header that claims 34,816 x 34,816 pixels over a few hundred bytes.
+TEST(JpegCodec, RefusesAPictureTooLargeToHold) {
+    Bytes jpeg = EncodeJpeg(Noise(16, 16, 1));
+    for (std::size_t i = 0; i + 8 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {  // start of frame: length, precision, height, width
+            jpeg[i + 5] = 0x88, jpeg[i + 6] = 0x00, jpeg[i + 7] = 0x88, jpeg[i + 8] = 0x00;
+            break;
+        }
+    }
+    EXPECT_EQ(MessageOf([&] { DecodeJpeg(jpeg); }), "JPEG error #" + std::to_string(JERR_OUT_OF_MEMORY));
+}
+
+}  // namespace
+}  // namespace orbelle::test

@@ -5,9 +5,9 @@
 namespace orbelle::test {
 namespace {
 
-MakeRequest Parse(std::vector<std::string> arguments) { return ParseMakeRequest(arguments); }
+MakeRequest Parse(const std::vector<std::string>& arguments) { return ParseMakeRequest(arguments); }
 
-std::string Refusal(std::vector<std::string> arguments) {
+std::string Refusal(const std::vector<std::string>& arguments) {
     try {
         ParseMakeRequest(arguments);
     } catch (const UsageError& error) {

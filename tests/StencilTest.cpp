@@ -43,7 +43,7 @@ RgbImage Mirrored(const RgbImage& image, bool leftRight, bool topBottom) {
         for (int x = 0; x < image.width; ++x) {
             const std::uint8_t* from = image.Pixel(leftRight ? image.width - 1 - x : x,
                                                    topBottom ? image.height - 1 - y : y);
-            std::copy(from, from + 3, out.Row(y) + x * 3);
+            std::copy(from, from + 3, out.Row(y) + std::size_t(x) * 3);
         }
     }
     return out;
@@ -52,10 +52,10 @@ RgbImage Mirrored(const RgbImage& image, bool leftRight, bool topBottom) {
 TEST(Stencil, DiscHoldsThePixelsWhoseCentresLieWithinTheRadius) {
     RgbImage stencil(kStencilSize, kStencilSize);
     for (Figure figure : {Figure::Disc, Figure::Square}) {
-        for (int i = 0; i < kStencilSize * kStencilSize; ++i) {
-            stencil.pixels[i * 3] = RedOf(kMarker);
-            stencil.pixels[i * 3 + 1] = GreenOf(kMarker);
-            stencil.pixels[i * 3 + 2] = BlueOf(kMarker);
+        for (std::size_t i = 0; i < stencil.pixels.size(); i += 3) {
+            stencil.pixels[i] = RedOf(kMarker);
+            stencil.pixels[i + 1] = GreenOf(kMarker);
+            stencil.pixels[i + 2] = BlueOf(kMarker);
         }
         DrawStencil(stencil, figure, 0, 0, kDefault);
         for (int y = 0; y < kStencilSize; ++y) {

@@ -3,9 +3,9 @@
 #include "JpegShim.h"
 #include "OrbelleError.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 namespace orbelle {
@@ -15,6 +15,25 @@ struct FreeDeleter {
     void operator()(unsigned char* p) const { std::free(p); }
 };
 using MallocBuffer = std::unique_ptr<unsigned char, FreeDeleter>;
+
+// The largest picture decoded: 16 megapixels, 48 MiB of pixels. Tiles are
+// at most 136 x 136; a header that claims far more is damaged, and taking it
+// at its word would exhaust memory (libjpeg itself allows 65,500 x 65,500).
+constexpr std::size_t kLargestPicture = std::size_t(1) << 24;
+
+// Gives the decoder the image's own pixels to write into. Called from C,
+// so it reports a failure by its result, never by throwing: the decoder then
+// stops with its out-of-memory code.
+extern "C" unsigned char* AllocateImage(void* context, unsigned width, unsigned height) noexcept {
+    if (std::size_t(width) * height > kLargestPicture) return nullptr;
+    try {
+        RgbImage& image = *static_cast<RgbImage*>(context);
+        image = RgbImage(int(width), int(height));
+        return image.pixels.data();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 
 [[noreturn]] void ThrowJpegError(int code) {
     throw OrbelleError("JPEG error #" + std::to_string(code));
@@ -35,16 +54,11 @@ Bytes EncodeJpeg(const RgbImage& image) {
 }
 
 RgbImage DecodeJpeg(std::span<const std::uint8_t> jpeg) {
-    unsigned char* data = nullptr;
-    unsigned width = 0;
-    unsigned height = 0;
+    RgbImage image;
     int code = 0;
-    if (!jpeg_shim_decode_rgb(jpeg.data(), jpeg.size(), &data, &width, &height, &code)) {
+    if (!jpeg_shim_decode_rgb(jpeg.data(), jpeg.size(), AllocateImage, &image, &code)) {
         ThrowJpegError(code);
     }
-    MallocBuffer owner(data);
-    RgbImage image{int(width), int(height)};
-    std::copy(data, data + image.pixels.size(), image.pixels.begin());
     return image;
 }
 

@@ -131,7 +131,8 @@ struct decode_job {
     struct shim_error error;
     const unsigned char* jpeg;
     size_t jpeg_size;
-    unsigned char* rgb;
+    jpeg_shim_allocate allocate;
+    void* context;
 };
 
 static int decode_guarded(struct decode_job* job) {
@@ -145,35 +146,31 @@ static int decode_guarded(struct decode_job* job) {
     job->cinfo.dct_method = JDCT_FLOAT;
     jpeg_start_decompress(&job->cinfo);
 
+    unsigned char* rgb =
+        job->allocate(job->context, job->cinfo.output_width, job->cinfo.output_height);
+    if (rgb == NULL) ERREXIT1(&job->cinfo, JERR_OUT_OF_MEMORY, 0);
     size_t stride = (size_t)job->cinfo.output_width * 3;
-    job->rgb = malloc(stride * job->cinfo.output_height);
-    if (job->rgb == NULL) ERREXIT1(&job->cinfo, JERR_OUT_OF_MEMORY, 0);
     while (job->cinfo.output_scanline < job->cinfo.output_height) {
-        JSAMPROW row = job->rgb + stride * job->cinfo.output_scanline;
+        JSAMPROW row = rgb + stride * job->cinfo.output_scanline;
         jpeg_read_scanlines(&job->cinfo, &row, 1);
     }
     jpeg_finish_decompress(&job->cinfo);
     return 1;
 }
 
-int jpeg_shim_decode_rgb(const unsigned char* jpeg, size_t jpeg_size, unsigned char** rgb,
-                         unsigned* width, unsigned* height, int* error_code) {
+int jpeg_shim_decode_rgb(const unsigned char* jpeg, size_t jpeg_size, jpeg_shim_allocate allocate,
+                         void* context, int* error_code) {
     struct decode_job job;
     memset(&job, 0, sizeof job);
     shim_init_error(&job.error);
     job.cinfo.err = &job.error.pub;
     job.jpeg = jpeg;
     job.jpeg_size = jpeg_size;
+    job.allocate = allocate;
+    job.context = context;
 
     int ok = decode_guarded(&job);
     *error_code = job.error.pub.msg_code;
-    if (ok) {
-        *rgb = job.rgb;
-        *width = job.cinfo.output_width;
-        *height = job.cinfo.output_height;
-    } else {
-        free(job.rgb);
-    }
     jpeg_destroy_decompress(&job.cinfo);
     return ok;
 }

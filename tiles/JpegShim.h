@@ -20,12 +20,16 @@ extern "C" {
 int jpeg_shim_encode_rgb(const unsigned char* rgb, unsigned width, unsigned height,
                          unsigned char** jpeg, size_t* jpeg_size, int* error_code);
 
+/* Called once the picture's size is known: returns where its
+   width * height * 3 bytes of pixels go, or NULL when that memory cannot be
+   had. It must not throw or jump. */
+typedef unsigned char* (*jpeg_shim_allocate)(void* context, unsigned width, unsigned height);
+
 /* Decodes a JPEG file to RGB pixels (rows top first) at full size with the
-   floating-point inverse DCT and fancy upsampling. Warnings are ignored. On
-   success *rgb holds width * height * 3 bytes, allocated with malloc; the
-   caller frees it. */
-int jpeg_shim_decode_rgb(const unsigned char* jpeg, size_t jpeg_size, unsigned char** rgb,
-                         unsigned* width, unsigned* height, int* error_code);
+   floating-point inverse DCT and fancy upsampling, into the memory that
+   allocate gives. Warnings are ignored. */
+int jpeg_shim_decode_rgb(const unsigned char* jpeg, size_t jpeg_size, jpeg_shim_allocate allocate,
+                         void* context, int* error_code);
 
 #ifdef __cplusplus
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace orbelle {
 namespace {
@@ -30,11 +31,18 @@ Span FigureColumns(Figure figure, int y) {
     return {(271 - reach + 1) / 2, (271 + reach) / 2};
 }
 
-void Fill(std::uint8_t* pixel, int count, Colour colour) {
-    for (int i = 0; i < count; ++i, pixel += 3) {
-        pixel[0] = RedOf(colour);
-        pixel[1] = GreenOf(colour);
-        pixel[2] = BlueOf(colour);
+// Sets `count` pixels of the row from column `first` on: one pixel, then the
+// filled run doubled by block copies (three-byte pixels defeat a plain loop's
+// vectorising).
+void Fill(std::uint8_t* row, int first, int count, Colour colour) {
+    if (count <= 0) return;
+    std::uint8_t* pixel = row + std::size_t(first) * 3;
+    pixel[0] = RedOf(colour);
+    pixel[1] = GreenOf(colour);
+    pixel[2] = BlueOf(colour);
+    const std::size_t total = std::size_t(count) * 3;
+    for (std::size_t done = 3; done < total; done *= 2) {
+        std::memcpy(pixel + done, pixel, std::min(done, total - done));
     }
 }
 
@@ -51,12 +59,12 @@ void DrawStencil(RgbImage& raster, Figure figure, int offsetX, int offsetY,
         const int figureLeft = std::max(left, columns.first + offsetX);
         const int figureRight = std::min(right, columns.last + offsetX);
         if (figureLeft > figureRight) {
-            Fill(row + left * 3, right - left + 1, colours.background);
+            Fill(row, left, right - left + 1, colours.background);
             continue;
         }
-        Fill(row + left * 3, figureLeft - left, colours.background);
-        Fill(row + figureLeft * 3, figureRight - figureLeft + 1, colours.corner);
-        Fill(row + (figureRight + 1) * 3, right - figureRight, colours.background);
+        Fill(row, left, figureLeft - left, colours.background);
+        Fill(row, figureLeft, figureRight - figureLeft + 1, colours.corner);
+        Fill(row, figureRight + 1, right - figureRight, colours.background);
     }
 }
 

@@ -1,0 +1,59 @@
+// Writes the seed files of the fuzz corpora: small pictures and texts made
+// here, valid and damaged. Usage: make_fuzz_seeds <fuzz/corpus folder>
+#include "Bitmap32.h"
+#include "JpegCodec.h"
+#include "MakeTiles.h"
+
+#include <string>
+
+using namespace orbelle;
+
+namespace {
+
+void Save(const std::string& path, const Bytes& bytes) { WriteWholeFile(path, bytes); }
+void Save(const std::string& path, const std::string& text) {
+    WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+RgbImage Gradient(int width, int height) {
+    RgbImage image(width, height);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = std::uint8_t(i * 37);
+    return image;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) return 2;
+    const std::string corpus = std::string(argv[1]) + "/";
+    const TileColours colours{kWhite, kBlue};
+
+    const std::string jpeg = corpus + "ShrinkSource/";
+    Save(jpeg + "corner1.jpg", EncodeJpeg(DrawTile(kTileWindows[0], colours)));
+    Save(jpeg + "side3.jpg", EncodeJpeg(DrawTile(kTileWindows[6], colours)));
+    Save(jpeg + "one-pixel.jpg", EncodeJpeg(Gradient(1, 1)));
+    Save(jpeg + "wide.jpg", EncodeJpeg(Gradient(200, 3)));
+    Bytes cut = EncodeJpeg(Gradient(48, 40));
+    cut.resize(cut.size() / 2);
+    Save(jpeg + "cut-short.jpg", cut);
+    Save(jpeg + "not-a-picture.jpg", std::string("<html></html>"));
+
+    const std::string bitmap = corpus + "Bitmap/";
+    Save(bitmap + "tile.bmp", EncodeBitmap32(Gradient(5, 4)));
+    Bytes topDown = EncodeBitmap32(Gradient(3, 2));
+    topDown[22] = 0xFE, topDown[23] = topDown[24] = topDown[25] = 0xFF;  // height -2
+    Save(bitmap + "top-down.bmp", topDown);
+    Bytes packed = EncodeBitmap32(Gradient(3, 1));
+    packed[28] = 24;  // 24 bits: one row of 9 bytes padded to 12
+    packed.resize(54 + 12);
+    Save(bitmap + "24-bit.bmp", packed);
+    Bytes cutBitmap = EncodeBitmap32(Gradient(4, 4));
+    cutBitmap.resize(60);
+    Save(bitmap + "cut-short.bmp", cutBitmap);
+
+    const std::string text = corpus + "PageText/";
+    Save(text + "title.txt", std::string("<title>Rounded Corners - %prog_title%</title>\r\n\x01%prog_title%\x01Orbelle"));
+    Save(text + "colours.txt", std::string("a %BG_color%%bg_COLOR%\rb\n\x01%bg_color%\x01#0000FF"));
+    Save(text + "line-ends.txt", std::string("one\r\ntwo\n\rthree\r\r\n") + std::string("\0four", 5));
+    return 0;
+}

@@ -1,0 +1,163 @@
+// Makes each step of writing a tile or a page fail in turn, by changing the
+// world between two steps, and checks what the user is told and what is
+// left on disk.
+#include "JpegCodec.h"
+#include "MakeTiles.h"
+#include "OrbelleError.h"
+#include "TestSupport.h"
+#include "WritePage.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+
+#include <sys/resource.h>
+
+namespace orbelle::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Something done to a file (and its folder) between two steps.
+struct Fault {
+    const char* name;
+    void (*apply)(const std::string& path);
+    const char* readFails;   // the reason that a following read gives
+    const char* writeFails;  // the reason that a following write gives; "" when it succeeds
+};
+
+std::string Folder(const std::string& path) { return fs::path(path).parent_path().string(); }
+
+const Fault kFaults[] = {
+    {"vanished", [](const std::string& p) { fs::remove(p); }, "No such file or directory", ""},
+    {"directory in the way",
+     [](const std::string& p) {
+         fs::remove(p);
+         fs::create_directory(p);
+     },
+     "Is a directory", "Is a directory"},
+    {"folder removed", [](const std::string& p) { fs::remove_all(Folder(p)); },
+     "No such file or directory", "No such file or directory"},
+    {"folder replaced by a file",
+     [](const std::string& p) {
+         fs::remove_all(Folder(p));
+         WriteText(Folder(p), "x");
+     },
+     "Not a directory", "Not a directory"},
+    {"device in the way",
+     [](const std::string& p) {
+         fs::remove(p);
+         fs::create_symlink("/dev/full", p);
+     },
+     "Invalid argument", "(Stream write error)"},
+};
+
+// Applies the fault once, right after the given step on the given path.
+class FaultAfterStep {
+public:
+    FaultAfterStep(const std::string& path, int step, const Fault& fault) {
+        SetFileStepObserver([=, seen = 0](FileStep, const std::string& done) mutable {
+            if (done == path && ++seen == step) fault.apply(path);
+        });
+    }
+    ~FaultAfterStep() { SetFileStepObserver({}); }
+};
+
+std::string Expected(const char* verb, const std::string& path, const char* reason) {
+    if (reason[0] == '(') return std::string(reason + 1, reason + std::strlen(reason) - 1);
+    return std::string("Cannot ") + verb + " file \"" + path + "\". " + reason;
+}
+
+bool IsTile(const std::string& path, int n) {
+    try {
+        const RgbImage tile = DecodeJpeg(ReadWholeFile(path));
+        return tile.width == n && tile.height == n;
+    } catch (const OrbelleError&) {
+        return false;
+    }
+}
+
+// side2.jpg is written, read, written as a bitmap, read, and written as the
+// final tile: steps 1 to 5. A fault after a write fails the read that
+// follows; a fault after a read fails the write that follows.
+TEST(FaultMatrix, TileWriter) {
+    for (const Fault& fault : kFaults) {
+        for (int step = 1; step <= 4; ++step) {
+            SCOPED_TRACE(std::string(fault.name) + " after step " + std::to_string(step));
+            TestFolder folder;
+            const std::string side2 = folder / "side2.jpg";
+            WriteText(folder / "side3.jpg", "old");
+            const bool nextIsRead = step % 2 == 1;
+            const char* reason = nextIsRead ? fault.readFails : fault.writeFails;
+            std::string message;
+            {
+                const FaultAfterStep injected(side2, step, fault);
+                message = MessageOf([&] { MakeTiles(folder.path(), {kWhite, kBlue}, CornerSize::Large); });
+            }
+            if (reason[0] == '\0') {
+                // The file is simply created again: the set completes.
+                EXPECT_EQ(message, "(no error)");
+                EXPECT_TRUE(IsTile(side2, 41));
+                EXPECT_TRUE(IsTile(folder / "side4.jpg", 41));
+                continue;
+            }
+            EXPECT_EQ(message, Expected(nextIsRead ? "open" : "create", side2, reason));
+            if (!fs::is_directory(folder.path())) continue;  // the fault took the folder
+            for (const char* earlier : {"corner1.jpg", "corner2.jpg", "corner3.jpg", "corner4.jpg", "side1.jpg"}) {
+                EXPECT_TRUE(IsTile(folder / earlier, 41)) << earlier;
+            }
+            EXPECT_EQ(ReadText(folder / "side3.jpg"), "old");  // never reached
+            EXPECT_FALSE(Exists(folder / "side4.jpg"));
+        }
+    }
+}
+
+// The page is written from the template (step 1), read back (step 2) and
+// written filled.
+TEST(FaultMatrix, PageWriter) {
+    for (const Fault& fault : kFaults) {
+        for (int step = 1; step <= 2; ++step) {
+            SCOPED_TRACE(std::string(fault.name) + " after step " + std::to_string(step));
+            TestFolder folder;
+            const std::string page = folder / "Table.html";
+            const bool nextIsRead = step == 1;
+            const char* reason = nextIsRead ? fault.readFails : fault.writeFails;
+            std::string message;
+            {
+                const FaultAfterStep injected(page, step, fault);
+                message = MessageOf([&] { WritePage(page, {CornerSize::Small, kWhite, kBlue, "Orbelle"}); });
+            }
+            if (reason[0] == '\0') {
+                EXPECT_EQ(message, "(no error)");
+                EXPECT_NE(ReadText(page).find("<title>Rounded Corners - Orbelle</title>"), std::string::npos);
+                continue;
+            }
+            EXPECT_EQ(message, Expected(nextIsRead ? "open" : "create", page, reason));
+        }
+    }
+}
+
+// A file that cannot take its new content, here for a limit on file sizes,
+// is refused before anything in it changes.
+TEST(FaultMatrix, AFileTooLargeToWriteKeepsItsOldContent) {
+    TestFolder folder;
+    const std::string page = folder / "Table.html";
+    WriteText(page, std::string(500, 'o'));
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 1000;  // the page is 1,621 bytes
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string message =
+        MessageOf([&] { WritePage(page, {CornerSize::Large, kWhite, kBlue, "Orbelle"}); });
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(message, "Cannot create file \"" + page + "\". File too large");
+    EXPECT_EQ(ReadText(page), std::string(500, 'o'));
+}
+
+}  // namespace
+}  // namespace orbelle::test
