@@ -12,4 +12,12 @@ public:
     explicit OrbelleError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// The message as the error box shows it: a full stop is added when the last
+// character sorts after "." in ASCII (letters and digits do; ")" and "."
+// itself do not).
+inline std::string DisplayText(std::string message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
+    return message;
+}
+
 }  // namespace orbelle

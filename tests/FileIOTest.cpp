@@ -1,4 +1,5 @@
 #include "FileIO.h"
+#include "OrbelleError.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,24 @@ TEST(FileIO, AFileBeingReadElsewhereCanBeReadButNotReplaced) {
     EXPECT_EQ(ReadText(folder / "f"), "kept");
     EXPECT_EQ(MessageOf([&] { WriteText(folder / "f", "new"); }),
               "Cannot create file \"" + folder / "f" + "\". Resource temporarily unavailable");
+}
+
+}  // namespace
+}  // namespace orbelle::test
+
+namespace orbelle::test {
+namespace {
+
+TEST(DisplayText, AddsAFullStopAfterACharacterThatSortsAfterIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Stream write error", "Stream write error."},
+        {"JPEG error #55", "JPEG error #55."},
+        {"Ends in a stop.", "Ends in a stop."},
+        {"Ends in (brackets)", "Ends in (brackets)"},
+        {"Ends in a quote\"", "Ends in a quote\""},
+        {"", ""},
+    };
+    for (const auto& [message, shown] : cases) EXPECT_EQ(DisplayText(message), shown);
 }
 
 }  // namespace

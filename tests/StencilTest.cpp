@@ -28,7 +28,10 @@ std::string Runs(const RgbImage& image, int y, Colour colour) {
         if (ColourAt(image, x, y) != colour) continue;
         int last = x;
         while (last + 1 < image.width && ColourAt(image, last + 1, y) == colour) ++last;
-        runs += (runs.empty() ? "" : ",") + std::to_string(x) + "-" + std::to_string(last);
+        if (!runs.empty()) runs += ',';
+        runs += std::to_string(x);
+        runs += '-';
+        runs += std::to_string(last);
         x = last;
     }
     return runs;

@@ -1,0 +1,79 @@
+#include "MakeRequest.h"
+
+#include "ApplicationTitle.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace orbelle {
+namespace {
+
+[[noreturn]] void Refuse(const std::string& problem) {
+    throw UsageError("orbelle-make: " + problem + " (see orbelle-make --help)");
+}
+
+Colour ParseColour(const std::string& option, const std::string& text) {
+    const std::string digits = text.starts_with('#') ? text.substr(1) : text;
+    if (digits.size() != 6 ||
+        !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isxdigit(c); })) {
+        Refuse(option + " takes a colour as #RRGGBB or RRGGBB, not \"" + text + "\"");
+    }
+    const unsigned long rgb = std::stoul(digits, nullptr, 16);
+    return MakeColour(std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb));
+}
+
+CornerSize ParseSize(const std::string& text) {
+    if (text == "large") return CornerSize::Large;
+    if (text == "small") return CornerSize::Small;
+    Refuse("--size takes large or small, not \"" + text + "\"");
+}
+
+// As the save dialog does: a name without an extension gets ".html".
+std::string PagePath(const std::string& text) {
+    if (text.empty() || text.ends_with('/')) Refuse("PAGE must name a file, not \"" + text + "\"");
+    const std::string name = text.substr(text.rfind('/') + 1);
+    return name.find('.') == std::string::npos ? text + ".html" : text;
+}
+
+}  // namespace
+
+MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
+    MakeRequest request;
+    request.page = {CornerSize::Large, kWhite, kBlue, kApplicationTitle};
+    if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+        request.help = true;
+        return request;
+    }
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument.starts_with("-") && argument != "-") {
+            const std::size_t equals = argument.find('=');
+            const std::string option = argument.substr(0, equals);
+            if (option != "--background" && option != "--corner" && option != "--size") {
+                Refuse("unknown option " + option);
+            }
+            std::string value;
+            if (equals != std::string::npos) {
+                value = argument.substr(equals + 1);
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                Refuse(option + " needs a value");
+            }
+            if (option == "--background") request.page.background = ParseColour(option, value);
+            if (option == "--corner") request.page.corner = ParseColour(option, value);
+            if (option == "--size") request.page.size = ParseSize(value);
+        } else if (!request.pagePath.empty()) {
+            Refuse("only one PAGE may be given");
+        } else {
+            request.pagePath = PagePath(argument);
+        }
+    }
+    if (request.pagePath.empty()) Refuse("no PAGE given");
+    return request;
+}
+
+}  // namespace orbelle

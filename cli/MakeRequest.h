@@ -1,0 +1,29 @@
+#pragma once
+
+#include "WritePage.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace orbelle {
+
+// What one run of orbelle-make is asked to do.
+struct MakeRequest {
+    bool help = false;
+    std::string pagePath;
+    PageSettings page;
+};
+
+// A command line that cannot be followed; the text is one line for the user.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads [--background COLOUR] [--corner COLOUR] [--size large|small] PAGE,
+// also in the form --option=VALUE, and --help. A COLOUR is #RRGGBB or RRGGBB;
+// a PAGE without an extension gets ".html". Throws UsageError.
+MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments);
+
+}  // namespace orbelle

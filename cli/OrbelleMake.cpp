@@ -1,0 +1,49 @@
+// orbelle-make: writes the eight tiles and the page that "Create corners"
+// writes, for scripts and site builds.
+#include "CreateCorners.h"
+#include "MakeRequest.h"
+#include "OrbelleError.h"
+
+#include <iostream>
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: orbelle-make [--background COLOUR] [--corner COLOUR] [--size large|small] PAGE
+
+Writes corner1.jpg ... corner4.jpg and side1.jpg ... side4.jpg into PAGE's
+folder, then the HTML page PAGE that lays them out round a table cell, and
+prints each path as it is written.
+
+  --background COLOUR  the web page's colour around the box (default #FFFFFF)
+  --corner COLOUR      the colour of the rounded box (default #0000FF)
+  --size large|small   41 or 25 pixel corners (default large)
+  --help               show this text
+
+A COLOUR is #RRGGBB or RRGGBB. PAGE gets ".html" when it has no extension.
+Exit status: 0 done, 1 a file could not be written, 2 bad arguments.
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    orbelle::MakeRequest request;
+    try {
+        request = orbelle::ParseMakeRequest({argv + 1, argv + argc});
+    } catch (const orbelle::UsageError& error) {
+        std::cerr << error.what() << '\n';
+        return 2;
+    }
+    if (request.help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    try {
+        orbelle::CreateCorners(request.pagePath, request.page,
+                               [](const std::string& path) { std::cout << path << '\n'; });
+    } catch (const std::exception& error) {
+        std::cout.flush();
+        std::cerr << orbelle::DisplayText(error.what()) << '\n';
+        return 1;
+    }
+    return 0;
+}

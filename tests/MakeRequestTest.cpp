@@ -1,0 +1,71 @@
+#include "MakeRequest.h"
+
+#include <gtest/gtest.h>
+
+namespace orbelle::test {
+namespace {
+
+MakeRequest Parse(std::vector<std::string> arguments) { return ParseMakeRequest(arguments); }
+
+std::string Refusal(std::vector<std::string> arguments) {
+    try {
+        ParseMakeRequest(arguments);
+    } catch (const UsageError& error) {
+        return error.what();
+    }
+    return "(accepted)";
+}
+
+TEST(MakeRequest, DefaultsAreThoseOfAFreshStart) {
+    const MakeRequest request = Parse({"Table.html"});
+    EXPECT_FALSE(request.help);
+    EXPECT_EQ(request.pagePath, "Table.html");
+    EXPECT_EQ(request.page.size, CornerSize::Large);
+    EXPECT_EQ(request.page.background, kWhite);
+    EXPECT_EQ(request.page.corner, kBlue);
+    EXPECT_EQ(request.page.title, "Orbelle");
+}
+
+TEST(MakeRequest, ReadsOptionsInBothForms) {
+    const MakeRequest request = Parse({"--background", "#123456", "--corner=abcdef", "--size=small", "out/page"});
+    EXPECT_EQ(request.page.background, MakeColour(0x12, 0x34, 0x56));
+    EXPECT_EQ(request.page.corner, MakeColour(0xAB, 0xCD, 0xEF));
+    EXPECT_EQ(request.page.size, CornerSize::Small);
+    EXPECT_EQ(request.pagePath, "out/page.html");
+}
+
+TEST(MakeRequest, PageGetsHtmlOnlyWithoutAnExtension) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Table", "Table.html"},           {"Table.htm", "Table.htm"},
+        {"site.d/index", "site.d/index.html"}, {"/abs/x.html", "/abs/x.html"},
+    };
+    for (const auto& [given, path] : cases) EXPECT_EQ(Parse({given}).pagePath, path) << given;
+    EXPECT_EQ(Parse({"--", "-odd"}).pagePath, "-odd.html");
+}
+
+TEST(MakeRequest, HelpWinsOverEverythingElse) {
+    EXPECT_TRUE(Parse({"--size", "huge", "--help"}).help);
+}
+
+TEST(MakeRequest, RefusesWhatItCannotFollow) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{}, "no PAGE given"},
+        {{"--size", "small"}, "no PAGE given"},
+        {{"a.html", "b.html"}, "only one PAGE may be given"},
+        {{"--colour", "#FFFFFF", "a"}, "unknown option --colour"},
+        {{"-x", "a"}, "unknown option -x"},
+        {{"a", "--corner"}, "--corner needs a value"},
+        {{"--corner", "blue", "a"}, "--corner takes a colour as #RRGGBB or RRGGBB, not \"blue\""},
+        {{"--background=#12345", "a"}, "--background takes a colour as #RRGGBB or RRGGBB, not \"#12345\""},
+        {{"--background=#12345G", "a"}, "--background takes a colour as #RRGGBB or RRGGBB, not \"#12345G\""},
+        {{"--size", "medium", "a"}, "--size takes large or small, not \"medium\""},
+        {{"site/"}, "PAGE must name a file, not \"site/\""},
+        {{""}, "PAGE must name a file, not \"\""},
+    };
+    for (const auto& [arguments, problem] : cases) {
+        EXPECT_EQ(Refusal(arguments), std::string("orbelle-make: ") + problem + " (see orbelle-make --help)");
+    }
+}
+
+}  // namespace
+}  // namespace orbelle::test

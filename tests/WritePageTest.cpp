@@ -1,0 +1,108 @@
+#include "BuiltInResources.h"
+#include "FolderPath.h"
+#include "TestSupport.h"
+#include "WritePage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace orbelle::test {
+namespace {
+
+const std::string kSource = ORBELLE_SOURCE_DIR;
+
+std::string Fixture(const std::string& name) { return ReadText(kSource + "/tests/fixtures/" + name); }
+
+struct PageCase {
+    CornerSize size;
+    Colour background;
+    Colour corner;
+    const char* fixture;
+};
+
+TEST(WritePage, FillsTheTemplateOfTheCornerSize) {
+    const PageCase cases[] = {
+        {CornerSize::Large, kWhite, kBlue, "page-large-FFFFFF-0000FF.html"},
+        {CornerSize::Small, kWhite, kBlue, "page-small-FFFFFF-0000FF.html"},
+        {CornerSize::Large, MakeColour(0x12, 0x34, 0x56), MakeColour(0xAB, 0xCD, 0xEF),
+         "page-large-123456-ABCDEF.html"},
+        {CornerSize::Small, MakeColour(0x12, 0x34, 0x56), MakeColour(0xAB, 0xCD, 0xEF),
+         "page-small-123456-ABCDEF.html"},
+    };
+    for (const PageCase& c : cases) {
+        TestFolder folder;
+        WritePage(folder / "Table.html", {c.size, c.background, c.corner, "Orbelle"});
+        EXPECT_EQ(ReadText(folder / "Table.html"), Fixture(c.fixture)) << c.fixture;
+    }
+}
+
+TEST(WritePage, ReplacesALongerPageEntirely) {
+    TestFolder folder;
+    WriteText(folder / "Table.html", std::string(100000, 'x'));
+    WritePage(folder / "Table.html", {CornerSize::Large, kWhite, kBlue, "Orbelle"});
+    EXPECT_EQ(ReadText(folder / "Table.html"), Fixture("page-large-FFFFFF-0000FF.html"));
+}
+
+TEST(WritePage, ReportsAPageThatCannotBeWritten) {
+    TestFolder folder;
+    WriteText(folder / "file", "x");
+    std::filesystem::create_directory(folder / "dir.html");
+    const PageSettings page{CornerSize::Large, kWhite, kBlue, "Orbelle"};
+    EXPECT_EQ(MessageOf([&] { WritePage(folder / "missing/Table.html", page); }),
+              "Cannot create file \"" + folder / "missing/Table.html" + "\". No such file or directory");
+    EXPECT_EQ(MessageOf([&] { WritePage(folder / "file/Table.html", page); }),
+              "Cannot create file \"" + folder / "file/Table.html" + "\". Not a directory");
+    EXPECT_EQ(MessageOf([&] { WritePage(folder / "dir.html", page); }),
+              "Cannot create file \"" + folder / "dir.html" + "\". Is a directory");
+    EXPECT_EQ(MessageOf([&] { WritePage("/dev/full", page); }), "Stream write error");
+    EXPECT_FALSE(Exists(folder / "missing"));
+}
+
+TEST(SaveResourceToFile, CopiesTheTemplatesByteForByteWhateverTheCase) {
+    TestFolder folder;
+    for (const char* name : {"lcorners", "LCORNERS", "LCorners"}) {
+        SaveResourceToFile(name, folder / "copy");
+        EXPECT_EQ(ReadText(folder / "copy"), ReadText(kSource + "/resources/LCORNERS.html")) << name;
+    }
+    SaveResourceToFile("scorners", folder / "copy");
+    EXPECT_EQ(ReadText(folder / "copy"), ReadText(kSource + "/resources/SCORNERS.html"));
+}
+
+TEST(SaveResourceToFile, AnUnknownNameFailsBeforeTheFileIsTouched) {
+    TestFolder folder;
+    WriteText(folder / "kept", "kept");
+    EXPECT_EQ(MessageOf([&] { SaveResourceToFile("xcorners", folder / "kept"); }),
+              "Resource xcorners not found");
+    EXPECT_EQ(ReadText(folder / "kept"), "kept");
+    EXPECT_EQ(MessageOf([&] { SaveResourceToFile("xcorners", folder / "new"); }),
+              "Resource xcorners not found");
+    EXPECT_FALSE(Exists(folder / "new"));
+}
+
+TEST(Templates, AreAsciiWithCrLfAfterEveryLineButTheLast) {
+    for (const BuiltInResource& resource : BuiltInResources()) {
+        const std::string text(resource.bytes.begin(), resource.bytes.end());
+        int lines = 1;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            ASSERT_LT(static_cast<unsigned char>(text[i]), 0x80) << resource.name;
+            if (text[i] == '\n') {
+                ++lines;
+                ASSERT_EQ(text[i - 1], '\r') << resource.name << " at " << i;
+                ASSERT_NE(text[i - 2], ' ') << resource.name << " trailing blank at " << i;
+            }
+        }
+        EXPECT_EQ(lines, 44) << resource.name;
+        EXPECT_TRUE(text.ends_with("</html>")) << resource.name;
+    }
+}
+
+TEST(FolderPathOf, KeepsEverythingUpToTheLastSlash) {
+    EXPECT_EQ(FolderPathOf("/home/me/site/Table.html"), "/home/me/site/");
+    EXPECT_EQ(FolderPathOf("site/Table.html"), "site/");
+    EXPECT_EQ(FolderPathOf("Table.html"), "");
+    EXPECT_EQ(FolderPathOf("/Table.html"), "/");
+}
+
+}  // namespace
+}  // namespace orbelle::test
