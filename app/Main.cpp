@@ -1,11 +1,15 @@
 #include "Main.h"
 
 #include "ApplicationTitle.h"
+#include "FolderPath.h"
 #include "Guard.h"
 #include "MakeTiles.h"
+#include "Question.h"
 #include "TileFile.h"
+#include "WritePage.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -93,6 +97,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateStencils();
     CreateSizeButtons();
 
+    connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
     Guarded([this] { FormCreate(); })();
 }
 
@@ -202,6 +207,19 @@ void TForm1::FormCreate() {
     std::filesystem::create_directories(ExecutableFolder() + "_tmp", ignored);
 }
 
+void TForm1::BitBtn1Click() {
+    if (!SaveDialog1.Execute(this)) {
+        return;
+    }
+    const std::string pagePath = QFile::encodeName(SaveDialog1.FileName()).toStdString();
+    MakeTiles(FolderPathOf(pagePath));
+    WritePage(pagePath);
+    if (AskYesNo(this, "Do you want to view your table now?")) {
+        // The desktop opens it with its program for HTML files; nothing waits.
+        QDesktopServices::openUrl(QUrl::fromLocalFile(SaveDialog1.FileName()));
+    }
+}
+
 CornerSize TForm1::SelectedCornerSize() const {
     return RadioButton1->isChecked() ? CornerSize::Large : CornerSize::Small;
 }
@@ -216,6 +234,12 @@ void TForm1::MakeTiles(const std::string& folderPath) {
 
 void TForm1::SaveTile(const RgbImage& raster, const std::string& path) {
     orbelle::SaveTile(raster, path, TileSize(SelectedCornerSize()));
+}
+
+void TForm1::WritePage(const std::string& pagePath) {
+    orbelle::WritePage(pagePath,
+                       {SelectedCornerSize(), Shape1->Fill(), Shape2->Fill(),
+                        QApplication::applicationDisplayName().toStdString()});
 }
 
 }  // namespace orbelle

@@ -62,12 +62,35 @@ Answer Cancel() {
     return [](QDialog& dialog) { dialog.reject(); };
 }
 
+namespace {
+
+// Clicks the button, or closes the box when it has no such button.
+void Click(QDialog& dialog, QAbstractButton* button) {
+    if (button != nullptr) {
+        button->click();
+    } else {
+        dialog.reject();
+    }
+}
+
+}  // namespace
+
 Answer ClickDefaultButton() {
-    return [](QDialog& dialog) { dynamic_cast<QMessageBox&>(dialog).defaultButton()->click(); };
+    return [](QDialog& dialog) { Click(dialog, dynamic_cast<QMessageBox&>(dialog).defaultButton()); };
 }
 
 Answer ClickEscapeButton() {
-    return [](QDialog& dialog) { dynamic_cast<QMessageBox&>(dialog).escapeButton()->click(); };
+    return [](QDialog& dialog) { Click(dialog, dynamic_cast<QMessageBox&>(dialog).escapeButton()); };
+}
+
+Answer ClickButton(const QString& text) {
+    return [text](QDialog& dialog) {
+        QAbstractButton* named = nullptr;
+        for (QAbstractButton* button : dynamic_cast<QMessageBox&>(dialog).buttons()) {
+            if (button->text() == text) named = button;
+        }
+        Click(dialog, named);
+    };
 }
 
 DialogScript::DialogScript(std::vector<Answer> answers) : answers_(std::move(answers)) {

@@ -35,6 +35,7 @@ Answer ChooseFile(const QString& path);  // types the path and accepts
 Answer Cancel();
 Answer ClickDefaultButton();
 Answer ClickEscapeButton();
+Answer ClickButton(const QString& text);
 
 // Stands in for the user at every modal dialog while it lives: it records
 // each dialog and gives it the next answer. A dialog beyond the answers is

@@ -35,7 +35,10 @@ private slots:
     void fullStopIsAddedAfterCharactersThatSortAfterIt() {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(QString::fromStdString(WithFullStop(message.toStdString())), shown);
+        DialogScript user;
+        ShowErrorMessage(message.toStdString());
+        QCOMPARE(user.Shown().size(), 1u);
+        QCOMPARE(user.Shown().front().text, shown);
     }
 
     void errorBoxHasTheTitleTheErrorIconAndOneOkButton() {

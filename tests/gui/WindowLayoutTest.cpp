@@ -121,6 +121,31 @@ private slots:
         }
     }
 
+    // The glyph's bottom-left colour is transparent, so the button face shows
+    // there; the green pencil shows on both colour buttons.
+    void pencilGlyphShowsWithoutItsBackgroundColour_data() {
+        QTest::addColumn<QRect>("button");
+        QTest::newRow("background colour button") << QRect(112, 168, 25, 20);
+        QTest::newRow("corner colour button") << QRect(112, 224, 25, 20);
+    }
+
+    void pencilGlyphShowsWithoutItsBackgroundColour() {
+        QFETCH(QRect, button);
+        const QImage glyph(":/pencil16.xpm");
+        const QColor transparent = glyph.pixelColor(0, glyph.height() - 1);
+        const QColor pencil = glyph.pixelColor(6, 9);  // the pencil's middle stripe
+        QCOMPARE(transparent, QColor(212, 208, 200));
+        QCOMPARE(pencil, QColor(30, 160, 40));
+        bool pencilShown = false;
+        for (int y = button.top(); y <= button.bottom(); ++y) {
+            for (int x = button.left(); x <= button.right(); ++x) {
+                QVERIFY(PixelAt(x, y) != transparent);
+                pencilShown = pencilShown || PixelAt(x, y) == pencil;
+            }
+        }
+        QVERIFY(pencilShown);
+    }
+
     void stencilPanelsLieOutsideTheClientArea() {
         for (const Panel* panel : {form_->Panel1, form_->Panel2}) {
             QVERIFY(panel->isVisibleTo(form_.get()));
