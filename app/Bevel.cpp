@@ -5,7 +5,8 @@
 namespace orbelle {
 
 Bevel::Bevel(QWidget* parent)
-    : QWidget(parent), shadow_(palette().color(QPalette::Dark)),
+    : QWidget(parent),
+      shadow_(palette().color(QPalette::Dark)),
       highlight_(palette().color(QPalette::Light)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

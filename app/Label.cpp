@@ -2,8 +2,7 @@
 
 namespace orbelle {
 
-Label::Label(QWidget* parent, QPoint at, const QString& text, const QFont& font)
-    : QLabel(parent) {
+Label::Label(QWidget* parent, QPoint at, const QString& text, const QFont& font) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setText(text);
     setFont(font);

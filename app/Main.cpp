@@ -145,17 +145,17 @@ void TForm1::CreateBanner() {
 }
 
 void TForm1::CreateInstructions() {
-    Label8 = new Label(
-        this, {16, 104},
-        "Then select the color that you want your corners - check that it looks good  ",
-        WindowFont());
+    Label8 =
+        new Label(this, {16, 104},
+                  "Then select the color that you want your corners - check that it looks good  ",
+                  WindowFont());
     Label7 = new Label(this, {16, 88}, "Simply select the background color of your web page",
                        WindowFont());
     Label6 = new Label(this, {16, 72},
                        "Now you can create rounded corners for your tables in just seconds.",
                        WindowFont());
-    Label9 = new Label(this, {16, 120},
-                       "in the preview then select the \"Create corners\" button.", WindowFont());
+    Label9 = new Label(this, {16, 120}, "in the preview then select the \"Create corners\" button.",
+                       WindowFont());
 }
 
 void TForm1::CreateSmallSet() {
@@ -187,12 +187,12 @@ void TForm1::CreateLinksAndButton() {
 void TForm1::CreateStencils() {
     Panel1 = Placed(new Panel(this, "Panel1"), 112, 408, 273, 273);
     Shape3 = Placed(new Shape(Panel1, kWhite, Shape::Outline::None), 0, 0, 273, 273);
-    Shape4 = Placed(new Shape(Panel1, kBlue, Shape::Outline::None, Shape::Figure::Circle), 16,
-                    16, 241, 241);
+    Shape4 = Placed(new Shape(Panel1, kBlue, Shape::Outline::None, Shape::Figure::Circle), 16, 16,
+                    241, 241);
     Panel2 = Placed(new Panel(this, "Panel2"), 420, 344, 273, 273);
     Shape5 = Placed(new Shape(Panel2, kWhite, Shape::Outline::None), 0, 0, 273, 273);
-    Shape6 = Placed(new Shape(Panel2, kBlue, Shape::Outline::None, Shape::Figure::Square), 16,
-                    16, 241, 241);
+    Shape6 = Placed(new Shape(Panel2, kBlue, Shape::Outline::None, Shape::Figure::Square), 16, 16,
+                    241, 241);
 }
 
 void TForm1::CreateSizeButtons() {
@@ -226,10 +226,9 @@ CornerSize TForm1::SelectedCornerSize() const {
 
 void TForm1::MakeTiles(const std::string& folderPath) {
     const TileColours colours{Shape3->Fill(), Shape4->Fill()};
-    orbelle::MakeTiles(folderPath, colours,
-                       [this](const RgbImage& raster, const std::string& path) {
-                           SaveTile(raster, path);
-                       });
+    orbelle::MakeTiles(
+        folderPath, colours,
+        [this](const RgbImage& raster, const std::string& path) { SaveTile(raster, path); });
 }
 
 void TForm1::SaveTile(const RgbImage& raster, const std::string& path) {
@@ -237,9 +236,8 @@ void TForm1::SaveTile(const RgbImage& raster, const std::string& path) {
 }
 
 void TForm1::WritePage(const std::string& pagePath) {
-    orbelle::WritePage(pagePath,
-                       {SelectedCornerSize(), Shape1->Fill(), Shape2->Fill(),
-                        QApplication::applicationDisplayName().toStdString()});
+    orbelle::WritePage(pagePath, {SelectedCornerSize(), Shape1->Fill(), Shape2->Fill(),
+                                  QApplication::applicationDisplayName().toStdString()});
 }
 
 }  // namespace orbelle

@@ -8,7 +8,8 @@
 namespace orbelle {
 
 SaveDialog::SaveDialog(QString nameFilter, QString defaultSuffix, QString fileName)
-    : nameFilter_(std::move(nameFilter)), defaultSuffix_(std::move(defaultSuffix)),
+    : nameFilter_(std::move(nameFilter)),
+      defaultSuffix_(std::move(defaultSuffix)),
       fileName_(std::move(fileName)) {}
 
 bool SaveDialog::Execute(QWidget* owner) {

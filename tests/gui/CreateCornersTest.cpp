@@ -73,7 +73,8 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<int>("tileSize");
-        QTest::newRow("cancel writes nothing") << "" << false << false << false << "" << "" << 0;
+        QTest::newRow("cancel writes nothing")
+            << "" << false << false << false << "" << "" << 0;
         QTest::newRow("suggested name, then No")
             << "Table.html" << false << false << false << "Table.html"
             << "page-large-FFFFFF-0000FF.html" << 41;
@@ -179,8 +180,8 @@ private slots:
         const ShownDialog& error = user.Shown().back();
         QCOMPARE(error.title, QString("Orbelle"));
         QCOMPARE(error.icon, QMessageBox::Critical);
-        QCOMPARE(error.text, "Cannot create file \"" + missing +
-                                 "/corner1.jpg\". No such file or directory.");
+        QCOMPARE(error.text,
+                 "Cannot create file \"" + missing + "/corner1.jpg\". No such file or directory.");
         QVERIFY(FilesInFolder().isEmpty());
         QVERIFY(!QFileInfo::exists(missing));
 
@@ -195,8 +196,8 @@ private slots:
         form_->Shape4->SetFill(MakeColour(0, 255, 0));
         DialogScript user({ChooseFile(InFolder("Table.html")), ClickEscapeButton()});
         form_->BitBtn1->click();
-        const RgbImage corner = DecodeJpeg(
-            ReadWholeFile(QFile::encodeName(InFolder("corner1.jpg")).toStdString()));
+        const RgbImage corner =
+            DecodeJpeg(ReadWholeFile(QFile::encodeName(InFolder("corner1.jpg")).toStdString()));
         // JPEG keeps a flat colour within a few steps.
         const auto near = [](const std::uint8_t* pixel, int r, int g, int b) {
             return std::abs(pixel[0] - r) < 16 && std::abs(pixel[1] - g) < 16 &&

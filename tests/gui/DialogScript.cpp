@@ -76,11 +76,13 @@ void Click(QDialog& dialog, QAbstractButton* button) {
 }  // namespace
 
 Answer ClickDefaultButton() {
-    return [](QDialog& dialog) { Click(dialog, dynamic_cast<QMessageBox&>(dialog).defaultButton()); };
+    return
+        [](QDialog& dialog) { Click(dialog, dynamic_cast<QMessageBox&>(dialog).defaultButton()); };
 }
 
 Answer ClickEscapeButton() {
-    return [](QDialog& dialog) { Click(dialog, dynamic_cast<QMessageBox&>(dialog).escapeButton()); };
+    return
+        [](QDialog& dialog) { Click(dialog, dynamic_cast<QMessageBox&>(dialog).escapeButton()); };
 }
 
 Answer ClickButton(const QString& text) {

@@ -60,26 +60,27 @@ private slots:
     }
 
     void guardedHandlerHandsItsFailureToTheErrorDisplay_data() {
-        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("failure");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("program error") << 1 << QStringList{"Cannot create file \"/x/y\". Is a directory."};
-        QTest::newRow("library error") << 2 << QStringList{"vector too long."};
-        QTest::newRow("no error") << 0 << QStringList{};
+        QTest::newRow("program error") << "program" << QStringList{"Cannot open file \"x\". Gone."};
+        QTest::newRow("library error") << "library" << QStringList{"vector too long."};
+        QTest::newRow("no error") << "none" << QStringList{};
     }
 
     // The handler runs from a real button click, so a failure that escaped
     // the guard would cross Qt's event dispatch and end the test program.
     void guardedHandlerHandsItsFailureToTheErrorDisplay() {
-        QFETCH(int, failure);
+        QFETCH(QString, failure);
         QFETCH(QStringList, shown);
         DialogScript user;
         QPushButton button;
         bool ran = false;
-        QObject::connect(&button, &QPushButton::clicked, &button, Guarded([&] {
-                             ran = true;
-                             if (failure == 1) throw OrbelleError("Cannot create file \"/x/y\". Is a directory");
-                             if (failure == 2) throw std::length_error("vector too long");
-                         }));
+        const auto handler = [&] {
+            ran = true;
+            if (failure == "program") throw OrbelleError("Cannot open file \"x\". Gone");
+            if (failure == "library") throw std::length_error("vector too long");
+        };
+        QObject::connect(&button, &QPushButton::clicked, &button, Guarded(handler));
         button.click();
         QVERIFY(ran);
         QStringList texts;

@@ -184,9 +184,12 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pixelSize");
-        QTest::newRow("window font") << "Label6" << "Liberation Sans" << 11;
-        QTest::newRow("bold window font") << "Label1" << "Liberation Sans" << 11;
-        QTest::newRow("banner font") << "Label4" << "Lato Black" << 21;
+        QTest::newRow("window font") << "Label6"
+                                     << "Liberation Sans" << 11;
+        QTest::newRow("bold window font") << "Label1"
+                                          << "Liberation Sans" << 11;
+        QTest::newRow("banner font") << "Label4"
+                                     << "Lato Black" << 21;
     }
 
     void fontsAreDrawnWithInstalledLookAlikes() {
