@@ -23,21 +23,19 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-QFont WindowFont() {
-    QFont font("MS Sans Serif");
-    font.setPixelSize(11);
+// A font by family and character height in pixels.
+QFont PixelFont(const char* family, int pixelSize) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
     return font;
 }
+
+QFont WindowFont() { return PixelFont("MS Sans Serif", 11); }
+QFont BannerFont() { return PixelFont("Arial Black", 21); }
 
 QFont BoldFont() {
     QFont font = WindowFont();
     font.setBold(true);
-    return font;
-}
-
-QFont BannerFont() {
-    QFont font("Arial Black");
-    font.setPixelSize(21);
     return font;
 }
 
