@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace orbelle {
+
+// Sets what every window of the program shares: the application title, the
+// installed fonts that stand in for the ones the window names, and the skin.
+// Needs the QApplication to exist.
+void InitialiseApplication();
+
+// Shows a top-level window centred on its screen with the focus on the given
+// control.
+void ShowCentred(QWidget& window, QWidget& focus);
+
+}  // namespace orbelle

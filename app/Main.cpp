@@ -1,0 +1,241 @@
+#include "Main.h"
+
+#include "ApplicationTitle.h"
+#include "FolderPath.h"
+#include "Guard.h"
+#include "MakeTiles.h"
+#include "Question.h"
+#include "TileFile.h"
+#include "WritePage.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <filesystem>
+#include <initializer_list>
+#include <system_error>
+
+namespace orbelle {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// A font by family and character height in pixels.
+QFont PixelFont(const char* family, int pixelSize) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QFont WindowFont() { return PixelFont("MS Sans Serif", 11); }
+QFont BannerFont() { return PixelFont("Arial Black", 21); }
+
+QFont BoldFont() {
+    QFont font = WindowFont();
+    font.setBold(true);
+    return font;
+}
+
+QFont LinkFont() {
+    QFont font = WindowFont();
+    font.setUnderline(true);
+    return font;
+}
+
+template <typename Control>
+Control* Placed(Control* control, int left, int top, int width, int height) {
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+PictureBox* PreviewCell(QWidget* parent, int left, int top, int size) {
+    return Placed(new PictureBox(parent), left, top, size, size);
+}
+
+Label* LinkLabel(QWidget* parent, QPoint at, const QString& text) {
+    auto* link = new Label(parent, at, text, LinkFont());
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    link->setPalette(palette);
+    link->setCursor(Qt::PointingHandCursor);
+    return link;
+}
+
+// The executable's folder, ending in "/".
+std::string ExecutableFolder() {
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    Form1 = this;
+    setObjectName("Form1");
+    setWindowTitle(kApplicationTitle);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(402, 390);
+    setFont(WindowFont());
+    setAttribute(Qt::WA_StyledBackground);
+    QIcon icon(":/worker16.xpm");
+    icon.addFile(":/worker40.xpm");
+    setWindowIcon(icon);
+
+    CreateLargeCorners();
+    CreateColourChoosers();
+    CreateLargeSidesAndCentre();
+    CreateBanner();
+    CreateInstructions();
+    CreateSmallSet();
+    CreateLinksAndButton();
+    CreateStencils();
+    CreateSizeButtons();
+
+    connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
+    Guarded([this] { FormCreate(); })();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
+}
+
+void TForm1::CreateLargeCorners() {
+    Shape9 = Placed(new Shape(this, kWhite, Shape::Outline::None), 216, 168, 152, 152);
+    Image1 = PreviewCell(this, 232, 184, 41);
+    Image2 = PreviewCell(this, 312, 184, 41);
+    Image3 = PreviewCell(this, 232, 264, 41);
+    Image4 = PreviewCell(this, 312, 264, 41);
+}
+
+void TForm1::CreateColourChoosers() {
+    const QPixmap pencil = GlyphFromBitmap(QImage(":/pencil16.xpm"));
+    Label1 = new Label(this, {32, 152}, "Background color:", BoldFont());
+    Shape1 = Placed(new Shape(this, kWhite, Shape::Outline::Black), 32, 168, 73, 20);
+    SpeedButton1 = Placed(new SpeedButton(this, pencil), 112, 168, 25, 20);
+    Label2 = new Label(this, {32, 208}, "Corner and side color:", BoldFont());
+    Shape2 = Placed(new Shape(this, kBlue, Shape::Outline::Black), 32, 224, 73, 20);
+    SpeedButton2 = Placed(new SpeedButton(this, pencil), 112, 224, 25, 20);
+}
+
+void TForm1::CreateLargeSidesAndCentre() {
+    Label3 = new Label(this, {216, 152}, "Preview", BoldFont());
+    Image5 = PreviewCell(this, 272, 184, 41);
+    Image6 = PreviewCell(this, 312, 224, 41);
+    Image7 = PreviewCell(this, 232, 224, 41);
+    Image8 = PreviewCell(this, 272, 264, 41);
+    Shape7 = Placed(new Shape(this, kBlue, Shape::Outline::None), 272, 224, 41, 41);
+}
+
+void TForm1::CreateBanner() {
+    // Reaches past the left, top and right edges: only its bottom outline,
+    // the line at y = 56, shows.
+    Shape8 = Placed(new Shape(this, kWhite, Shape::Outline::Black), -8, -8, 681, 65);
+    Label4 = new Label(this, {16, 8}, "Orbelle", BannerFont());
+    Label5 = new Label(this, {16, 36}, "Create quick corners for your tables!", WindowFont());
+    Image9 = Placed(new PictureBox(this, PictureBox::Placement::Centred), 344, 0, 57, 49);
+    Image9->SetPicture(QPixmap(":/worker48.xpm"));
+}
+
+void TForm1::CreateInstructions() {
+    Label8 =
+        new Label(this, {16, 104},
+                  "Then select the color that you want your corners - check that it looks good  ",
+                  WindowFont());
+    Label7 = new Label(this, {16, 88}, "Simply select the background color of your web page",
+                       WindowFont());
+    Label6 = new Label(this, {16, 72},
+                       "Now you can create rounded corners for your tables in just seconds.",
+                       WindowFont());
+    Label9 = new Label(this, {16, 120}, "in the preview then select the \"Create corners\" button.",
+                       WindowFont());
+}
+
+void TForm1::CreateSmallSet() {
+    Bevel1 = Placed(new Bevel(this), 216, 168, 153, 153);
+    Label10 = new Label(this, {32, 264}, "Corner size:", BoldFont());
+    Image10 = PreviewCell(this, 256, 208, 25);
+    Image11 = PreviewCell(this, 304, 208, 25);
+    Image12 = PreviewCell(this, 256, 256, 25);
+    Image13 = PreviewCell(this, 304, 256, 25);
+    Image14 = PreviewCell(this, 280, 208, 25);
+    Image15 = PreviewCell(this, 304, 232, 25);
+    Image16 = PreviewCell(this, 256, 232, 25);
+    Image17 = PreviewCell(this, 280, 256, 25);
+    Shape11 = Placed(new Shape(this, kBlue, Shape::Outline::None), 280, 232, 25, 25);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Image10, Image11, Image12, Image13, Image14, Image15, Image16, Image17, Shape11}) {
+        control->hide();
+    }
+}
+
+void TForm1::CreateLinksAndButton() {
+    Label11 = LinkLabel(this, {32, 368},
+                        "Visit orbelle.example - tools that make web pages look finished");
+    Label12 = LinkLabel(this, {32, 352}, "Want to Make Money Online?");
+    BitBtn1 = Placed(new QPushButton("Create corners", this), 32, 312, 137, 25);
+    BitBtn1->setFocusPolicy(Qt::StrongFocus);
+}
+
+void TForm1::CreateStencils() {
+    Panel1 = Placed(new Panel(this, "Panel1"), 112, 408, 273, 273);
+    Shape3 = Placed(new Shape(Panel1, kWhite, Shape::Outline::None), 0, 0, 273, 273);
+    Shape4 = Placed(new Shape(Panel1, kBlue, Shape::Outline::None, Shape::Figure::Circle), 16, 16,
+                    241, 241);
+    Panel2 = Placed(new Panel(this, "Panel2"), 420, 344, 273, 273);
+    Shape5 = Placed(new Shape(Panel2, kWhite, Shape::Outline::None), 0, 0, 273, 273);
+    Shape6 = Placed(new Shape(Panel2, kBlue, Shape::Outline::None, Shape::Figure::Square), 16, 16,
+                    241, 241);
+}
+
+void TForm1::CreateSizeButtons() {
+    RadioButton1 = Placed(new RadioButton(this, "Large"), 32, 280, 49, 17);
+    RadioButton1->setChecked(true);
+    RadioButton2 = Placed(new RadioButton(this, "Small"), 96, 280, 49, 17);
+}
+
+void TForm1::FormCreate() {
+    // A failure shows later, when the first tile cannot be written there.
+    std::error_code ignored;
+    std::filesystem::create_directories(ExecutableFolder() + "_tmp", ignored);
+}
+
+void TForm1::BitBtn1Click() {
+    if (!SaveDialog1.Execute(this)) {
+        return;
+    }
+    const std::string pagePath = QFile::encodeName(SaveDialog1.FileName()).toStdString();
+    MakeTiles(FolderPathOf(pagePath));
+    WritePage(pagePath);
+    if (AskYesNo(this, "Do you want to view your table now?")) {
+        // The desktop opens it with its program for HTML files; nothing waits.
+        QDesktopServices::openUrl(QUrl::fromLocalFile(SaveDialog1.FileName()));
+    }
+}
+
+CornerSize TForm1::SelectedCornerSize() const {
+    return RadioButton1->isChecked() ? CornerSize::Large : CornerSize::Small;
+}
+
+void TForm1::MakeTiles(const std::string& folderPath) {
+    const TileColours colours{Shape3->Fill(), Shape4->Fill()};
+    orbelle::MakeTiles(
+        folderPath, colours,
+        [this](const RgbImage& raster, const std::string& path) { SaveTile(raster, path); });
+}
+
+void TForm1::SaveTile(const RgbImage& raster, const std::string& path) {
+    orbelle::SaveTile(raster, path, TileSize(SelectedCornerSize()));
+}
+
+void TForm1::WritePage(const std::string& pagePath) {
+    orbelle::WritePage(pagePath, {SelectedCornerSize(), Shape1->Fill(), Shape2->Fill(),
+                                  QApplication::applicationDisplayName().toStdString()});
+}
+
+}  // namespace orbelle

@@ -1,0 +1,212 @@
+#include "Application.h"
+#include "DialogScript.h"
+#include "FileIO.h"
+#include "JpegCodec.h"
+#include "Main.h"
+#include "OpenedUrls.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace orbelle;
+using namespace orbelle::test;
+
+namespace {
+
+const QStringList kTiles{"corner1.jpg", "corner2.jpg", "corner3.jpg", "corner4.jpg",
+                         "side1.jpg",   "side2.jpg",   "side3.jpg",   "side4.jpg"};
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QSize JpegSize(const QString& path) {
+    const RgbImage tile = DecodeJpeg(ReadWholeFile(QFile::encodeName(path).toStdString()));
+    return {tile.width, tile.height};
+}
+
+QStringList KindsOf(const std::vector<ShownDialog>& shown) {
+    QStringList kinds;
+    for (const ShownDialog& dialog : shown) {
+        kinds << dialog.kind;
+    }
+    return kinds;
+}
+
+}  // namespace
+
+class CreateCornersTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<QTemporaryDir> folder_;
+
+    QString InFolder(const QString& name) const { return folder_->filePath(name); }
+    QStringList FilesInFolder() const {
+        return QDir(folder_->path()).entryList(QDir::Files, QDir::Name);
+    }
+
+private slots:
+    void initTestCase() { InitialiseApplication(); }
+
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+    }
+
+    void cleanup() {
+        form_.reset();
+        folder_.reset();
+    }
+
+    void command_data() {
+        QTest::addColumn<QString>("typed");  // empty: the dialog is cancelled
+        QTest::addColumn<bool>("small");
+        QTest::addColumn<bool>("pageExists");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("tileSize");
+        QTest::newRow("cancel writes nothing")
+            << "" << false << false << false << "" << "" << 0;
+        QTest::newRow("suggested name, then No")
+            << "Table.html" << false << false << false << "Table.html"
+            << "page-large-FFFFFF-0000FF.html" << 41;
+        QTest::newRow("suggested name, then Yes")
+            << "Table.html" << false << false << true << "Table.html"
+            << "page-large-FFFFFF-0000FF.html" << 41;
+        QTest::newRow("bare name gets .html")
+            << "corners" << false << false << false << "corners.html"
+            << "page-large-FFFFFF-0000FF.html" << 41;
+        QTest::newRow("existing page and tiles replaced without a question")
+            << "Table.html" << false << true << false << "Table.html"
+            << "page-large-FFFFFF-0000FF.html" << 41;
+        QTest::newRow("small corners")
+            << "Table.html" << true << false << false << "Table.html"
+            << "page-small-FFFFFF-0000FF.html" << 25;
+    }
+
+    void command() {
+        QFETCH(QString, typed);
+        QFETCH(bool, small);
+        QFETCH(bool, pageExists);
+        QFETCH(bool, yes);
+        QFETCH(QString, page);
+        QFETCH(QString, fixture);
+        QFETCH(int, tileSize);
+        if (pageExists) {
+            for (const QString& name : QStringList{"Table.html", "corner1.jpg"}) {
+                QFile stale(InFolder(name));
+                QVERIFY(stale.open(QIODevice::WriteOnly));
+                stale.write("stale");
+            }
+        }
+        form_->RadioButton2->setChecked(small);
+        OpenedUrls desktop;
+        DialogScript user({typed.isEmpty() ? Cancel() : ChooseFile(InFolder(typed)),
+                           yes ? ClickDefaultButton() : ClickEscapeButton()});
+
+        form_->BitBtn1->click();
+
+        if (page.isEmpty()) {
+            QCOMPARE(KindsOf(user.Shown()), QStringList{"file dialog"});
+            QVERIFY(FilesInFolder().isEmpty());
+            return;
+        }
+        QCOMPARE(KindsOf(user.Shown()), (QStringList{"file dialog", "message box"}));
+        QStringList expected = kTiles;
+        expected << page;
+        expected.sort();
+        QCOMPARE(FilesInFolder(), expected);
+        for (const QString& tile : kTiles) {
+            QCOMPARE(JpegSize(InFolder(tile)), QSize(tileSize, tileSize));
+        }
+        QCOMPARE(Contents(InFolder(page)),
+                 Contents(ORBELLE_SOURCE_DIR "/tests/fixtures/" + fixture));
+        const QList<QUrl> opened = yes ? QList{QUrl::fromLocalFile(InFolder(page))} : QList<QUrl>{};
+        QCOMPARE(desktop.All(), opened);
+    }
+
+    void saveDialogSuggestsTableHtmlAndTakesAnyHtmlName() {
+        DialogScript user({Cancel()});
+        form_->BitBtn1->click();
+        QCOMPARE(user.Shown().size(), 1u);
+        const ShownDialog& dialog = user.Shown().front();
+        QVERIFY(dialog.savesFile);
+        QCOMPARE(QFileInfo(dialog.suggestedPath).fileName(), QString("Table.html"));
+        QCOMPARE(dialog.nameFilters, QStringList{"HTML Files (*.html)"});
+        QCOMPARE(dialog.defaultSuffix, QString("html"));
+        QVERIFY(!dialog.confirmsOverwrite);
+        QVERIFY(dialog.resizable);
+    }
+
+    void questionDefaultsToYesAndEscapeAnswersNo() {
+        DialogScript user({ChooseFile(InFolder("Table.html")), ClickEscapeButton()});
+        form_->BitBtn1->click();
+        QCOMPARE(user.Shown().size(), 2u);
+        const ShownDialog& question = user.Shown().back();
+        QCOMPARE(question.title, QString("Information"));
+        QCOMPARE(question.icon, QMessageBox::Information);
+        QCOMPARE(question.text, QString("Do you want to view your table now?"));
+        QCOMPARE(question.buttons, (QStringList{"&Yes", "&No"}));
+        QCOMPARE(question.defaultButton, QString("&Yes"));
+        QCOMPARE(question.escapeButton, QString("&No"));
+    }
+
+    void laterUsesStartAtThePathLastChosen() {
+        const QString first = InFolder("First.html");
+        DialogScript user({ChooseFile(first), ClickEscapeButton(), Cancel(), Cancel()});
+        for (int use = 0; use < 3; ++use) {
+            form_->BitBtn1->click();
+        }
+        QCOMPARE(user.Shown().size(), 4u);
+        QCOMPARE(user.Shown()[2].suggestedPath, first);
+        QCOMPARE(user.Shown()[3].suggestedPath, first);  // a cancel keeps it
+    }
+
+    void unwritableFolderShowsOneErrorNamingTheFirstTile() {
+        const QString missing = InFolder("missing");
+        DialogScript user({ChooseFile(missing + "/Table.html"), ClickButton("OK"), Cancel()});
+
+        form_->BitBtn1->click();
+
+        QCOMPARE(KindsOf(user.Shown()), (QStringList{"file dialog", "message box"}));
+        const ShownDialog& error = user.Shown().back();
+        QCOMPARE(error.title, QString("Orbelle"));
+        QCOMPARE(error.icon, QMessageBox::Critical);
+        QCOMPARE(error.text,
+                 "Cannot create file \"" + missing + "/corner1.jpg\". No such file or directory.");
+        QVERIFY(FilesInFolder().isEmpty());
+        QVERIFY(!QFileInfo::exists(missing));
+
+        // The window is still usable: the next click asks again.
+        form_->BitBtn1->click();
+        QCOMPARE(user.Shown().size(), 3u);
+        QCOMPARE(user.Shown().back().kind, QString("file dialog"));
+    }
+
+    void tilesAreCutFromTheStencilColoursAtTheMomentOfTheClick() {
+        form_->Shape3->SetFill(MakeColour(255, 0, 0));
+        form_->Shape4->SetFill(MakeColour(0, 255, 0));
+        DialogScript user({ChooseFile(InFolder("Table.html")), ClickEscapeButton()});
+        form_->BitBtn1->click();
+        const RgbImage corner =
+            DecodeJpeg(ReadWholeFile(QFile::encodeName(InFolder("corner1.jpg")).toStdString()));
+        // JPEG keeps a flat colour within a few steps.
+        const auto near = [](const std::uint8_t* pixel, int r, int g, int b) {
+            return std::abs(pixel[0] - r) < 16 && std::abs(pixel[1] - g) < 16 &&
+                   std::abs(pixel[2] - b) < 16;
+        };
+        QVERIFY(near(corner.Pixel(0, 0), 255, 0, 0));
+        QVERIFY(near(corner.Pixel(40, 40), 0, 255, 0));
+    }
+};
+
+QTEST_MAIN(CreateCornersTest)
+#include "CreateCornersTest.moc"

@@ -1,0 +1,230 @@
+#include "Application.h"
+#include "Main.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QtTest>
+#include <memory>
+
+using namespace orbelle;
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+    QImage shown_;  // the client area as drawn after start
+
+    QColor PixelAt(int x, int y) const { return shown_.pixelColor(x, y); }
+    // A corner of the client area with no control on it.
+    QColor Face() const { return PixelAt(5, 385); }
+
+    QColor Named(const QString& name) const {
+        if (name == "shadow") return form_->Bevel1->ShadowColour();
+        if (name == "highlight") return form_->Bevel1->HighlightColour();
+        if (name == "face") return Face();
+        return QColor(name);
+    }
+
+private slots:
+    void initTestCase() { InitialiseApplication(); }
+
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        ShowCentred(*form_, *form_->BitBtn1);
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        shown_ = form_->grab().toImage();
+        QCOMPARE(shown_.size(), QSize(402, 390));
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void pixels_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("banner top left") << QPoint(0, 0) << "white";
+        QTest::newRow("banner bottom left") << QPoint(0, 55) << "white";
+        QTest::newRow("banner bottom right") << QPoint(401, 55) << "white";
+        QTest::newRow("face under the banner line") << QPoint(0, 57) << "face";
+        QTest::newRow("bevel shadow, top left") << QPoint(216, 168) << "shadow";
+        QTest::newRow("bevel shadow, top right") << QPoint(367, 168) << "shadow";
+        QTest::newRow("bevel shadow, bottom left") << QPoint(216, 319) << "shadow";
+        QTest::newRow("bevel shadow, bottom right") << QPoint(367, 319) << "shadow";
+        QTest::newRow("bevel highlight, top left") << QPoint(217, 169) << "highlight";
+        QTest::newRow("bevel highlight, top right") << QPoint(368, 169) << "highlight";
+        QTest::newRow("bevel highlight, bottom left") << QPoint(217, 320) << "highlight";
+        QTest::newRow("bevel highlight, bottom right") << QPoint(368, 320) << "highlight";
+        QTest::newRow("face left of the bevel") << QPoint(215, 200) << "face";
+        QTest::newRow("face right of the bevel") << QPoint(369, 200) << "face";
+        QTest::newRow("face below the bevel") << QPoint(300, 321) << "face";
+        QTest::newRow("preview background inside the bevel") << QPoint(218, 170) << "white";
+        QTest::newRow("preview background's last column under the bevel")
+            << QPoint(366, 318) << "white";
+    }
+
+    void pixels() {
+        QFETCH(QPoint, at);
+        QFETCH(QString, colour);
+        QVERIFY(form_->Bevel1->ShadowColour() != form_->Bevel1->HighlightColour());
+        QVERIFY(Face() != QColor("white") && Face() != QColor("black"));
+        QCOMPARE(PixelAt(at.x(), at.y()), Named(colour));
+    }
+
+    void bannerLineRunsAcrossTheWindow() {
+        for (int x = 0; x < shown_.width(); ++x) {
+            QCOMPARE(PixelAt(x, 56), QColor("black"));
+        }
+    }
+
+    void swatchShowsOutlineAroundFill_data() {
+        QTest::addColumn<QRect>("outline");
+        QTest::addColumn<QColor>("fill");
+        QTest::newRow("background colour") << QRect(32, 168, 73, 20) << QColor("white");
+        QTest::newRow("corner colour") << QRect(32, 224, 73, 20) << QColor("blue");
+    }
+
+    void swatchShowsOutlineAroundFill() {
+        QFETCH(QRect, outline);
+        QFETCH(QColor, fill);
+        for (int y = outline.top(); y <= outline.bottom(); ++y) {
+            for (int x = outline.left(); x <= outline.right(); ++x) {
+                const bool ring = x == outline.left() || x == outline.right() ||
+                                  y == outline.top() || y == outline.bottom();
+                QCOMPARE(PixelAt(x, y), ring ? QColor("black") : fill);
+            }
+        }
+        QCOMPARE(PixelAt(outline.right() + 1, outline.top()), Face());
+        QCOMPARE(PixelAt(outline.left(), outline.bottom() + 1), Face());
+    }
+
+    // With no tiles loaded, the preview is its white background with the
+    // centre square, which leaves its control's last row and column unpainted.
+    void centreSquareFillsFortyByFortyPixels() {
+        const QRect centre(272, 224, 40, 40);
+        for (int y = 169; y < 319; ++y) {
+            for (int x = 217; x < 367; ++x) {
+                QCOMPARE(PixelAt(x, y), centre.contains(x, y) ? QColor("blue") : QColor("white"));
+            }
+        }
+    }
+
+    void logoIsCentredOnTheBannerWithItsMaskShowingWhite() {
+        const QImage logo(":/worker48.xpm");
+        QCOMPARE(logo.size(), QSize(48, 48));
+        for (int y = 0; y < logo.height(); ++y) {
+            for (int x = 0; x < logo.width(); ++x) {
+                const QColor own = logo.pixelColor(x, y);
+                const QColor expected = own.alpha() == 0 ? QColor("white") : own;
+                QCOMPARE(PixelAt(348 + x, y), expected);
+            }
+        }
+    }
+
+    // The glyph's bottom-left colour is transparent, so the button face shows
+    // there; the green pencil shows on both colour buttons.
+    void pencilGlyphShowsWithoutItsBackgroundColour_data() {
+        QTest::addColumn<QRect>("button");
+        QTest::newRow("background colour button") << QRect(112, 168, 25, 20);
+        QTest::newRow("corner colour button") << QRect(112, 224, 25, 20);
+    }
+
+    void pencilGlyphShowsWithoutItsBackgroundColour() {
+        QFETCH(QRect, button);
+        const QImage glyph(":/pencil16.xpm");
+        const QColor transparent = glyph.pixelColor(0, glyph.height() - 1);
+        const QColor pencil = glyph.pixelColor(6, 9);  // the pencil's middle stripe
+        QCOMPARE(transparent, QColor(212, 208, 200));
+        QCOMPARE(pencil, QColor(30, 160, 40));
+        bool pencilShown = false;
+        for (int y = button.top(); y <= button.bottom(); ++y) {
+            for (int x = button.left(); x <= button.right(); ++x) {
+                QVERIFY(PixelAt(x, y) != transparent);
+                pencilShown = pencilShown || PixelAt(x, y) == pencil;
+            }
+        }
+        QVERIFY(pencilShown);
+    }
+
+    void stencilPanelsLieOutsideTheClientArea() {
+        for (const Panel* panel : {form_->Panel1, form_->Panel2}) {
+            QVERIFY(panel->isVisibleTo(form_.get()));
+            QVERIFY(!form_->rect().intersects(panel->geometry()));
+        }
+    }
+
+    void tabMovesBetweenTheButtonAndTheSelectedSize() {
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QCOMPARE(QApplication::focusWidget(), form_->BitBtn1);
+        const auto press = [](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            return QApplication::focusWidget();
+        };
+        QCOMPARE(press(Qt::Key_Tab), form_->RadioButton1);
+        QCOMPARE(press(Qt::Key_Tab), form_->BitBtn1);
+        QCOMPARE(press(Qt::Key_Backtab), form_->RadioButton1);
+
+        QTest::mouseClick(form_->RadioButton2, Qt::LeftButton);
+        QVERIFY(form_->RadioButton2->isChecked());
+        QCOMPARE(QApplication::focusWidget(), form_->RadioButton2);
+        QCOMPARE(press(Qt::Key_Tab), form_->BitBtn1);
+        QCOMPARE(press(Qt::Key_Tab), form_->RadioButton2);
+        QCOMPARE(press(Qt::Key_Backtab), form_->BitBtn1);
+    }
+
+    void onlyTheLinksShowTheHandCursor() {
+        const QList<QWidget*> links{form_->Label11, form_->Label12};
+        for (const Label* label : form_->findChildren<Label*>()) {
+            const bool link = links.contains(label);
+            QCOMPARE(label->cursor().shape(), link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        }
+    }
+
+    void fontsAreDrawnWithInstalledLookAlikes_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("window font") << "Label6"
+                                     << "Liberation Sans" << 11;
+        QTest::newRow("bold window font") << "Label1"
+                                          << "Liberation Sans" << 11;
+        QTest::newRow("banner font") << "Label4"
+                                     << "Lato Black" << 21;
+    }
+
+    void fontsAreDrawnWithInstalledLookAlikes() {
+        QFETCH(QString, control);
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        const std::map<QString, QWidget*> labels{
+            {"Label1", form_->Label1}, {"Label4", form_->Label4}, {"Label6", form_->Label6}};
+        const QFontInfo drawn(labels.at(control)->font());
+        QCOMPARE(drawn.family(), family);
+        QCOMPARE(drawn.pixelSize(), pixelSize);
+    }
+
+    void windowCanBeMinimisedButNotResizedOrMaximised() {
+        QCOMPARE(form_->minimumSize(), QSize(402, 390));
+        QCOMPARE(form_->maximumSize(), QSize(402, 390));
+        QVERIFY(form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form_->windowTitle(), QString("Orbelle"));
+    }
+
+    void form1NamesTheWindowWhileItLives() {
+        QCOMPARE(Form1, form_.get());
+        form_.reset();
+        QCOMPARE(Form1, nullptr);
+    }
+
+    void startCreatesTheWorkingFolderBesideTheExecutable() {
+        const QString folder = QCoreApplication::applicationDirPath() + "/_tmp";
+        form_.reset();
+        QVERIFY(QDir(folder).removeRecursively());
+        form_ = std::make_unique<TForm1>();
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "WindowLayoutTest.moc"
