@@ -6,6 +6,8 @@
 #include "MakeTiles.h"
 #include "Question.h"
 #include "TileFile.h"
+#include "TilePicture.h"
+#include "TileWindows.h"
 #include "WritePage.h"
 
 #include <QApplication>
@@ -68,6 +70,9 @@ Label* LinkLabel(QWidget* parent, QPoint at, const QString& text) {
 std::string ExecutableFolder() {
     return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
 }
+
+// Where the preview's tile set is written: "_tmp" beside the executable.
+std::string WorkingFolder() { return ExecutableFolder() + "_tmp"; }
 
 }  // namespace
 
@@ -200,9 +205,27 @@ void TForm1::CreateSizeButtons() {
 }
 
 void TForm1::FormCreate() {
-    // A failure shows later, when the first tile cannot be written there.
+    // A failure shows at once all the same, when the first tile cannot be
+    // written there.
     std::error_code ignored;
-    std::filesystem::create_directories(ExecutableFolder() + "_tmp", ignored);
+    std::filesystem::create_directories(WorkingFolder(), ignored);
+    RefreshPreview();
+}
+
+void TForm1::RefreshPreview() {
+    const std::string folderPath = WorkingFolder() + "/";
+    MakeTiles(folderPath);
+    // Every file is read before any cell changes, so that a failure leaves
+    // the preview as it was.
+    std::array<QPixmap, kTileWindows.size()> pictures;
+    for (std::size_t tile = 0; tile < pictures.size(); ++tile) {
+        pictures[tile] = ReadTilePicture(folderPath + kTileWindows[tile].fileName);
+    }
+    const std::array<PictureBox*, 8> cells =
+        SelectedCornerSize() == CornerSize::Large ? LargeCells() : SmallCells();
+    for (std::size_t tile = 0; tile < cells.size(); ++tile) {
+        cells[tile]->SetPicture(pictures[tile]);
+    }
 }
 
 void TForm1::BitBtn1Click() {
@@ -220,6 +243,14 @@ void TForm1::BitBtn1Click() {
 
 CornerSize TForm1::SelectedCornerSize() const {
     return RadioButton1->isChecked() ? CornerSize::Large : CornerSize::Small;
+}
+
+std::array<PictureBox*, 8> TForm1::LargeCells() const {
+    return {Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8};
+}
+
+std::array<PictureBox*, 8> TForm1::SmallCells() const {
+    return {Image10, Image11, Image12, Image13, Image14, Image15, Image16, Image17};
 }
 
 void TForm1::MakeTiles(const std::string& folderPath) {

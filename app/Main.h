@@ -13,6 +13,7 @@
 
 #include <QPushButton>
 #include <QWidget>
+#include <array>
 #include <string>
 
 namespace orbelle {
@@ -79,8 +80,12 @@ public:
 
     SaveDialog SaveDialog1{"HTML Files (*.html)", "html", "Table.html"};
 
-    // Runs once all controls exist, before the window is first shown.
+    // Runs once all controls exist, before the window is first shown:
+    // creates the working folder and makes the first preview.
     void FormCreate();
+    // Rewrites the tile set in the working folder and loads it into the
+    // visible preview set; the hidden set keeps what it showed last.
+    void RefreshPreview();
     // "Create corners": asks for the page file, writes the tiles beside it
     // and the page, then offers to open the page.
     void BitBtn1Click();
@@ -95,6 +100,9 @@ public:
 
 private:
     CornerSize SelectedCornerSize() const;
+    // The cells of a preview set in the order of the tile set's files.
+    std::array<PictureBox*, 8> LargeCells() const;
+    std::array<PictureBox*, 8> SmallCells() const;
 
     void CreateLargeCorners();
     void CreateColourChoosers();

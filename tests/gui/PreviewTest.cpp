@@ -1,0 +1,192 @@
+#include "Application.h"
+#include "DialogScript.h"
+#include "FileIO.h"
+#include "JpegCodec.h"
+#include "Main.h"
+#include "WorkingFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtTest>
+#include <memory>
+
+using namespace orbelle;
+using namespace orbelle::test;
+
+namespace {
+
+// A preview cell: the tile file it shows and its place in either set. The
+// order is the drawing order: corners, then sides.
+struct Cell {
+    const char* file;
+    QPoint large;
+    QPoint small;
+};
+
+const std::array<Cell, 8> kCells{{
+    {"corner1.jpg", {232, 184}, {256, 208}},
+    {"corner2.jpg", {312, 184}, {304, 208}},
+    {"corner3.jpg", {232, 264}, {256, 256}},
+    {"corner4.jpg", {312, 264}, {304, 256}},
+    {"side1.jpg", {272, 184}, {280, 208}},
+    {"side2.jpg", {312, 224}, {304, 232}},
+    {"side3.jpg", {232, 224}, {256, 232}},
+    {"side4.jpg", {272, 264}, {280, 256}},
+}};
+
+const QPoint kLargeCentre(272, 224);
+const QPoint kSmallCentre(280, 232);
+
+RgbImage ReadTile(const QString& name) {
+    return DecodeJpeg(ReadWholeFile(QFile::encodeName(WorkingFolder() + "/" + name).toStdString()));
+}
+
+QColor PixelOf(const RgbImage& tile, int x, int y) {
+    const std::uint8_t* pixel = tile.Pixel(x, y);
+    return QColor(pixel[0], pixel[1], pixel[2]);
+}
+
+// What the window must show at a point of a preview set: the centre square
+// drawn last (one pixel short of its control in each direction), else the
+// last-drawn cell there, showing its tile from its top-left corner.
+QColor ExpectedAt(QPoint at, int tileSize, const std::array<RgbImage, 8>& tiles, QColor centre) {
+    const bool large = tileSize == 41;
+    const QPoint centreAt = large ? kLargeCentre : kSmallCentre;
+    if (QRect(centreAt, QSize(tileSize - 1, tileSize - 1)).contains(at)) {
+        return centre;
+    }
+    QColor shown;
+    for (std::size_t cell = 0; cell < kCells.size(); ++cell) {
+        const QPoint origin = large ? kCells[cell].large : kCells[cell].small;
+        if (QRect(origin, QSize(tileSize, tileSize)).contains(at)) {
+            shown = PixelOf(tiles[cell], at.x() - origin.x(), at.y() - origin.y());
+        }
+    }
+    return shown;
+}
+
+// The first pixel of the 3x3 grid where the window differs from the tile
+// files in the working folder, or "" when it shows them exactly.
+QString FirstDifference(const QImage& window, int tileSize, QColor centre) {
+    std::array<RgbImage, 8> tiles;
+    for (std::size_t cell = 0; cell < kCells.size(); ++cell) {
+        tiles[cell] = ReadTile(kCells[cell].file);
+    }
+    const QPoint topLeft = tileSize == 41 ? kCells[0].large : kCells[0].small;
+    const int side = 3 * (tileSize - 1) + 1;
+    for (int y = topLeft.y(); y < topLeft.y() + side; ++y) {
+        for (int x = topLeft.x(); x < topLeft.x() + side; ++x) {
+            const QColor expected = ExpectedAt({x, y}, tileSize, tiles, centre);
+            if (window.pixelColor(x, y) != expected) {
+                return QString("at (%1, %2): %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(window.pixelColor(x, y).name(), expected.name());
+            }
+        }
+    }
+    return {};
+}
+
+QStringList FilesInWorkingFolder() { return QDir(WorkingFolder()).entryList(QDir::Files, QDir::Name); }
+
+QStringList AllTiles() {
+    QStringList names;
+    for (const Cell& cell : kCells) {
+        names << cell.file;
+    }
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+class PreviewTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+
+    std::array<PictureBox*, 8> LargeCells() const {
+        return {form_->Image1, form_->Image2, form_->Image3, form_->Image4,
+                form_->Image5, form_->Image6, form_->Image7, form_->Image8};
+    }
+    std::array<PictureBox*, 8> SmallCells() const {
+        return {form_->Image10, form_->Image11, form_->Image12, form_->Image13,
+                form_->Image14, form_->Image15, form_->Image16, form_->Image17};
+    }
+
+    QImage ShowAndGrab() {
+        ShowCentred(*form_, *form_->BitBtn1);
+        if (!QTest::qWaitForWindowExposed(form_.get())) return {};
+        return form_->grab().toImage();
+    }
+
+private slots:
+    void initTestCase() { InitialiseApplication(); }
+
+    void init() { RemoveWorkingFolder(); }
+
+    void cleanup() {
+        form_.reset();
+        SetFileStepObserver({});
+    }
+
+    void startWritesTheTilesWhileHiddenAndShowsThemInTheLargeSet() {
+        QStringList writtenWhileShown;
+        int writes = 0;
+        SetFileStepObserver([&](FileStep step, const std::string& path) {
+            if (step != FileStep::Written) return;
+            ++writes;
+            if (Form1 == nullptr || Form1->isVisible()) {
+                writtenWhileShown << QString::fromStdString(path);
+            }
+        });
+        form_ = std::make_unique<TForm1>();
+        SetFileStepObserver({});
+
+        QVERIFY(writes >= 8);
+        QCOMPARE(writtenWhileShown, QStringList{});
+        QCOMPARE(FilesInWorkingFolder(), AllTiles());
+        for (const Cell& cell : kCells) {
+            const RgbImage tile = ReadTile(cell.file);
+            QCOMPARE(QSize(tile.width, tile.height), QSize(41, 41));
+        }
+        for (PictureBox* cell : LargeCells()) {
+            QVERIFY(cell->isVisibleTo(form_.get()));
+            QCOMPARE(cell->Picture().size(), QSize(41, 41));
+        }
+        for (PictureBox* cell : SmallCells()) {
+            QVERIFY(!cell->isVisibleTo(form_.get()));
+            QVERIFY(cell->Picture().isNull());
+        }
+
+        const QImage window = ShowAndGrab();
+        QCOMPARE(FirstDifference(window, 41, QColor("blue")), QString());
+        QCOMPARE(window.pixelColor(218, 170), QColor("white"));  // the background around
+    }
+
+    void blockedWorkingFolderShowsTheErrorBeforeTheWindowAndLeavesThePreviewEmpty() {
+        const BlockedWorkingFolder blocked;
+        bool windowShownAtError = true;
+        DialogScript user({[&](QDialog& box) {
+            windowShownAtError = Form1->isVisible();
+            ClickDefaultButton()(box);
+        }});
+        form_ = std::make_unique<TForm1>();
+
+        QCOMPARE(user.Shown().size(), 1u);
+        const ShownDialog& error = user.Shown().front();
+        QCOMPARE(error.title, QString("Orbelle"));
+        QCOMPARE(error.icon, QMessageBox::Critical);
+        QCOMPARE(error.text,
+                 "Cannot create file \"" + WorkingFolder() + "/corner1.jpg\". Not a directory.");
+        QVERIFY(!windowShownAtError);
+        for (PictureBox* cell : LargeCells()) {
+            QVERIFY(cell->Picture().isNull());
+        }
+    }
+};
+
+QTEST_MAIN(PreviewTest)
+#include "PreviewTest.moc"
