@@ -101,6 +101,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateSizeButtons();
 
     connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
+    // A size button runs the switch when it becomes selected; clicking the
+    // selected one again runs nothing.
+    const auto sizeSwitch = Guarded([this] { RadioButton1Click(); });
+    for (RadioButton* button : {RadioButton1, RadioButton2}) {
+        connect(button, &QRadioButton::toggled, this, [sizeSwitch](bool selected) {
+            if (selected) sizeSwitch();
+        });
+    }
     Guarded([this] { FormCreate(); })();
 }
 
@@ -173,8 +181,7 @@ void TForm1::CreateSmallSet() {
     Image16 = PreviewCell(this, 256, 232, 25);
     Image17 = PreviewCell(this, 280, 256, 25);
     Shape11 = Placed(new Shape(this, kBlue, Shape::Outline::None), 280, 232, 25, 25);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             Image10, Image11, Image12, Image13, Image14, Image15, Image16, Image17, Shape11}) {
+    for (QWidget* control : SmallSet()) {
         control->hide();
     }
 }
@@ -228,6 +235,16 @@ void TForm1::RefreshPreview() {
     }
 }
 
+void TForm1::RadioButton1Click() {
+    for (QWidget* control : LargeSet()) {
+        control->setVisible(RadioButton1->isChecked());
+    }
+    for (QWidget* control : SmallSet()) {
+        control->setVisible(RadioButton2->isChecked());
+    }
+    RefreshPreview();
+}
+
 void TForm1::BitBtn1Click() {
     if (!SaveDialog1.Execute(this)) {
         return;
@@ -251,6 +268,14 @@ std::array<PictureBox*, 8> TForm1::LargeCells() const {
 
 std::array<PictureBox*, 8> TForm1::SmallCells() const {
     return {Image10, Image11, Image12, Image13, Image14, Image15, Image16, Image17};
+}
+
+std::array<QWidget*, 9> TForm1::LargeSet() const {
+    return {Image1, Image5, Image2, Image7, Shape7, Image6, Image3, Image8, Image4};
+}
+
+std::array<QWidget*, 9> TForm1::SmallSet() const {
+    return {Image10, Image14, Image11, Image16, Shape11, Image15, Image12, Image17, Image13};
 }
 
 void TForm1::MakeTiles(const std::string& folderPath) {

@@ -86,6 +86,9 @@ public:
     // Rewrites the tile set in the working folder and loads it into the
     // visible preview set; the hidden set keeps what it showed last.
     void RefreshPreview();
+    // The corner size switch, run when either size button becomes selected:
+    // shows the preview set of the selected size and refreshes it.
+    void RadioButton1Click();
     // "Create corners": asks for the page file, writes the tiles beside it
     // and the page, then offers to open the page.
     void BitBtn1Click();
@@ -103,6 +106,9 @@ private:
     // The cells of a preview set in the order of the tile set's files.
     std::array<PictureBox*, 8> LargeCells() const;
     std::array<PictureBox*, 8> SmallCells() const;
+    // The nine controls of a preview set, row by row.
+    std::array<QWidget*, 9> LargeSet() const;
+    std::array<QWidget*, 9> SmallSet() const;
 
     void CreateLargeCorners();
     void CreateColourChoosers();

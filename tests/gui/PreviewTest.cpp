@@ -90,6 +90,32 @@ QString FirstDifference(const QImage& window, int tileSize, QColor centre) {
 
 QStringList FilesInWorkingFolder() { return QDir(WorkingFolder()).entryList(QDir::Files, QDir::Name); }
 
+const QDateTime kLongAgo(QDate(2000, 1, 1), QTime(0, 0), QTimeZone::utc());
+
+// Dates every tile file long ago, so that a file written later shows by its
+// time alone.
+void MarkTilesOld() {
+    for (const Cell& cell : kCells) {
+        QFile tile(WorkingFolder() + "/" + cell.file);
+        if (!tile.open(QIODevice::ReadOnly) ||
+            !tile.setFileTime(kLongAgo, QFileDevice::FileModificationTime)) {
+            throw std::runtime_error("cannot date " + tile.fileName().toStdString());
+        }
+    }
+}
+
+// The tile files written since MarkTilesOld, sorted by name.
+QStringList TilesWrittenSince() {
+    QStringList written;
+    for (const Cell& cell : kCells) {
+        if (QFileInfo(WorkingFolder() + "/" + cell.file).lastModified() != kLongAgo) {
+            written << cell.file;
+        }
+    }
+    written.sort();
+    return written;
+}
+
 QStringList AllTiles() {
     QStringList names;
     for (const Cell& cell : kCells) {
@@ -114,6 +140,38 @@ private:
     std::array<PictureBox*, 8> SmallCells() const {
         return {form_->Image10, form_->Image11, form_->Image12, form_->Image13,
                 form_->Image14, form_->Image15, form_->Image16, form_->Image17};
+    }
+
+    std::array<QWidget*, 9> LargeSet() const {
+        return {form_->Image1, form_->Image5, form_->Image2, form_->Image7, form_->Shape7,
+                form_->Image6, form_->Image3, form_->Image8, form_->Image4};
+    }
+    std::array<QWidget*, 9> SmallSet() const {
+        return {form_->Image10, form_->Image14, form_->Image11, form_->Image16, form_->Shape11,
+                form_->Image15, form_->Image12, form_->Image17, form_->Image13};
+    }
+
+    // Which set shows: "Large", "Small", or what is wrong.
+    QString VisibleSet() const {
+        int large = 0;
+        int small = 0;
+        for (QWidget* control : LargeSet()) large += control->isVisibleTo(form_.get());
+        for (QWidget* control : SmallSet()) small += control->isVisibleTo(form_.get());
+        if (large == 9 && small == 0) return "Large";
+        if (large == 0 && small == 9) return "Small";
+        return QString("%1 Large and %2 Small controls").arg(large).arg(small);
+    }
+
+    // Identifies the pictures the cells hold; a reload gives new ones.
+    static QList<qint64> PicturesOf(const std::array<PictureBox*, 8>& cells) {
+        QList<qint64> keys;
+        for (const PictureBox* cell : cells) keys << cell->Picture().cacheKey();
+        return keys;
+    }
+
+    void SelectSize(const QString& size) {
+        QTest::mouseClick(size == "Large" ? form_->RadioButton1 : form_->RadioButton2,
+                          Qt::LeftButton);
     }
 
     QImage ShowAndGrab() {
@@ -185,6 +243,58 @@ private slots:
         for (PictureBox* cell : LargeCells()) {
             QVERIFY(cell->Picture().isNull());
         }
+    }
+
+    void sizeSwitchShowsTheOtherSetWithFreshTilesAndLeavesTheHiddenOneAlone() {
+        form_ = std::make_unique<TForm1>();
+        ShowAndGrab();
+        const QList<qint64> largeAtStart = PicturesOf(LargeCells());
+        MarkTilesOld();
+
+        SelectSize("Small");
+        QVERIFY(form_->RadioButton2->isChecked());
+        QCOMPARE(VisibleSet(), QString("Small"));
+        QCOMPARE(TilesWrittenSince(), AllTiles());
+        for (const Cell& cell : kCells) {
+            const RgbImage tile = ReadTile(cell.file);
+            QCOMPARE(QSize(tile.width, tile.height), QSize(25, 25));
+        }
+        QCOMPARE(PicturesOf(LargeCells()), largeAtStart);
+        QCOMPARE(FirstDifference(ShowAndGrab(), 25, QColor("blue")), QString());
+
+        const QList<qint64> smallShown = PicturesOf(SmallCells());
+        MarkTilesOld();
+        SelectSize("Large");
+        QCOMPARE(VisibleSet(), QString("Large"));
+        QCOMPARE(TilesWrittenSince(), AllTiles());
+        QCOMPARE(PicturesOf(SmallCells()), smallShown);
+        QVERIFY(PicturesOf(LargeCells()) != largeAtStart);
+        QCOMPARE(FirstDifference(ShowAndGrab(), 41, QColor("blue")), QString());
+    }
+
+    void selectingTheSelectedSizeDoesNothing_data() {
+        QTest::addColumn<QString>("size");
+        QTest::newRow("Large at start") << "Large";
+        QTest::newRow("Small once selected") << "Small";
+    }
+
+    void selectingTheSelectedSizeDoesNothing() {
+        QFETCH(QString, size);
+        form_ = std::make_unique<TForm1>();
+        ShowAndGrab();
+        SelectSize(size);
+        const QList<qint64> large = PicturesOf(LargeCells());
+        const QList<qint64> small = PicturesOf(SmallCells());
+        MarkTilesOld();
+        DialogScript user;
+
+        SelectSize(size);
+
+        QCOMPARE(VisibleSet(), size);
+        QCOMPARE(TilesWrittenSince(), QStringList{});
+        QCOMPARE(PicturesOf(LargeCells()), large);
+        QCOMPARE(PicturesOf(SmallCells()), small);
+        QCOMPARE(user.Shown().size(), 0u);
     }
 };
 
