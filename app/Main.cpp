@@ -101,6 +101,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateSizeButtons();
 
     connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
+    connect(SpeedButton2, &QToolButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
     // A size button runs the switch when it becomes selected; clicking the
     // selected one again runs nothing.
     const auto sizeSwitch = Guarded([this] { RadioButton1Click(); });
@@ -233,6 +235,24 @@ void TForm1::RefreshPreview() {
     for (std::size_t tile = 0; tile < cells.size(); ++tile) {
         cells[tile]->SetPicture(pictures[tile]);
     }
+}
+
+void TForm1::SpeedButton1Click() { PickColour(*Shape1, {Shape1, Shape3, Shape5, Shape9}); }
+
+void TForm1::SpeedButton2Click() {
+    // The hidden set's centre too, so that it is right when its set shows.
+    PickColour(*Shape2, {Shape2, Shape4, Shape6, Shape7, Shape11});
+}
+
+void TForm1::PickColour(const Shape& swatch, std::initializer_list<Shape*> shapes) {
+    ColorDialog1.SetColor(swatch.Fill());
+    if (!ColorDialog1.Execute(this)) {
+        return;
+    }
+    for (Shape* shape : shapes) {
+        shape->SetFill(ColorDialog1.Color());
+    }
+    RefreshPreview();
 }
 
 void TForm1::RadioButton1Click() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bevel.h"
+#include "ColorDialog.h"
 #include "CornerSize.h"
 #include "Label.h"
 #include "Panel.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 #include <string>
 
 namespace orbelle {
@@ -78,6 +80,7 @@ public:
     RadioButton* RadioButton1;
     RadioButton* RadioButton2;
 
+    ColorDialog ColorDialog1;
     SaveDialog SaveDialog1{"HTML Files (*.html)", "html", "Table.html"};
 
     // Runs once all controls exist, before the window is first shown:
@@ -86,6 +89,12 @@ public:
     // Rewrites the tile set in the working folder and loads it into the
     // visible preview set; the hidden set keeps what it showed last.
     void RefreshPreview();
+    // The background colour picker: the swatch, both stencil backgrounds and
+    // the preview background take the colour chosen.
+    void SpeedButton1Click();
+    // The corner colour picker: the swatch, the disc, the square and the
+    // centres of both preview sets take the colour chosen.
+    void SpeedButton2Click();
     // The corner size switch, run when either size button becomes selected:
     // shows the preview set of the selected size and refreshes it.
     void RadioButton1Click();
@@ -102,6 +111,10 @@ public:
     void WritePage(const std::string& pagePath);
 
 private:
+    // Opens the colour dialog at the swatch's colour. On OK the shapes take
+    // the colour chosen, in the order given, and the preview is refreshed,
+    // also when the colour is the same.
+    void PickColour(const Shape& swatch, std::initializer_list<Shape*> shapes);
     CornerSize SelectedCornerSize() const;
     // The cells of a preview set in the order of the tile set's files.
     std::array<PictureBox*, 8> LargeCells() const;

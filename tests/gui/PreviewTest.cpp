@@ -3,6 +3,7 @@
 #include "FileIO.h"
 #include "JpegCodec.h"
 #include "Main.h"
+#include "QtColour.h"
 #include "WorkingFolder.h"
 
 #include <QDir>
@@ -169,6 +170,32 @@ private:
         return keys;
     }
 
+    QColor BackgroundColour() const { return ToQColor(form_->Shape1->Fill()); }
+    QColor CornerColour() const { return ToQColor(form_->Shape2->Fill()); }
+
+    // The fills of the shapes that take the background colour and of those
+    // that take the corner colour, in one list: what each colour reached.
+    QList<QColor> Fills() const {
+        QList<QColor> fills;
+        for (const Shape* shape : {form_->Shape1, form_->Shape3, form_->Shape5, form_->Shape9,
+                                   form_->Shape2, form_->Shape4, form_->Shape6, form_->Shape7,
+                                   form_->Shape11}) {
+            fills << ToQColor(shape->Fill());
+        }
+        return fills;
+    }
+
+    static QList<QColor> FillsOf(QColor background, QColor corner) {
+        return {background, background, background, background, corner,
+                corner,     corner,     corner,     corner};
+    }
+
+    // Presses a colour button ("background" or "corner").
+    void PickColour(const QString& which) {
+        QTest::mouseClick(which == "background" ? form_->SpeedButton1 : form_->SpeedButton2,
+                          Qt::LeftButton);
+    }
+
     void SelectSize(const QString& size) {
         QTest::mouseClick(size == "Large" ? form_->RadioButton1 : form_->RadioButton2,
                           Qt::LeftButton);
@@ -295,6 +322,145 @@ private slots:
         QCOMPARE(PicturesOf(LargeCells()), large);
         QCOMPARE(PicturesOf(SmallCells()), small);
         QCOMPARE(user.Shown().size(), 0u);
+    }
+
+    void colourPicker_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("answer");  // "cancel", or the colour chosen
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("corner");
+        QTest::newRow("background, Cancel") << "background" << "cancel" << QColor("white")
+                                            << QColor("blue");
+        QTest::newRow("corner, Cancel") << "corner" << "cancel" << QColor("white")
+                                        << QColor("blue");
+        QTest::newRow("background, OK on the same colour")
+            << "background" << "white" << QColor("white") << QColor("blue");
+        QTest::newRow("corner, OK on the same colour")
+            << "corner" << "blue" << QColor("white") << QColor("blue");
+        QTest::newRow("background, OK on a new colour")
+            << "background" << "#c83c14" << QColor("#c83c14") << QColor("blue");
+        QTest::newRow("corner, OK on a new colour")
+            << "corner" << "#32a050" << QColor("white") << QColor("#32a050");
+    }
+
+    // Cancel changes, writes and reloads nothing; OK gives the colour to its
+    // shapes, writes all eight tiles and reloads the visible set, also when
+    // the colour is the one already set.
+    void colourPicker() {
+        QFETCH(QString, button);
+        QFETCH(QString, answer);
+        QFETCH(QColor, background);
+        QFETCH(QColor, corner);
+        const bool ok = answer != "cancel";
+        form_ = std::make_unique<TForm1>();
+        ShowAndGrab();
+        const QList<qint64> large = PicturesOf(LargeCells());
+        const QList<qint64> small = PicturesOf(SmallCells());
+        MarkTilesOld();
+        DialogScript user({ok ? ChooseColour(QColor(answer)) : Cancel()});
+
+        PickColour(button);
+
+        QCOMPARE(user.Shown().size(), 1u);
+        QCOMPARE(user.Shown().front().kind, QString("colour dialog"));
+        QCOMPARE(Fills(), FillsOf(background, corner));
+        QCOMPARE(TilesWrittenSince(), ok ? AllTiles() : QStringList{});
+        QCOMPARE(PicturesOf(LargeCells()) != large, ok);
+        QCOMPARE(PicturesOf(SmallCells()), small);
+        const QImage window = ShowAndGrab();
+        QCOMPARE(FirstDifference(window, 41, corner), QString());
+        QCOMPARE(window.pixelColor(218, 170), background);
+    }
+
+    void colourChangeUnderSmallLeavesTheLargeSetStaleUntilLargeIsSelected() {
+        form_ = std::make_unique<TForm1>();
+        ShowAndGrab();
+        SelectSize("Small");
+        const QList<qint64> large = PicturesOf(LargeCells());
+        const QImage blueCorner = form_->Image1->Picture().toImage();
+        const QColor red("#e01010");
+        DialogScript user({ChooseColour(red)});
+
+        PickColour("corner");
+
+        QCOMPARE(FirstDifference(ShowAndGrab(), 25, red), QString());
+        QCOMPARE(PicturesOf(LargeCells()), large);
+        QCOMPARE(form_->Image1->Picture().toImage(), blueCorner);
+
+        SelectSize("Large");
+        QVERIFY(form_->Image1->Picture().toImage() != blueCorner);
+        QCOMPARE(FirstDifference(ShowAndGrab(), 41, red), QString());
+    }
+
+    void hiddenCentreSquareTakesTheNewCornerColour() {
+        form_ = std::make_unique<TForm1>();
+        ShowAndGrab();
+        const QColor green("#20b040");
+        DialogScript user({ChooseColour(green)});
+        PickColour("corner");
+        QCOMPARE(ToQColor(form_->Shape11->Fill()), green);
+
+        SelectSize("Small");
+        QCOMPARE(FirstDifference(ShowAndGrab(), 25, green), QString());
+    }
+
+    void blockedWorkingFolderShowsTheErrorAtEveryRefresh_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("errors");  // error boxes after the one at start
+        QTest::newRow("background colour, OK") << "background" << 1;
+        QTest::newRow("corner colour, OK") << "corner" << 1;
+        QTest::newRow("size Small") << "Small" << 1;
+        QTest::newRow("colour, Cancel") << "cancel" << 0;
+    }
+
+    void blockedWorkingFolderShowsTheErrorAtEveryRefresh() {
+        QFETCH(QString, action);
+        QFETCH(int, errors);
+        const BlockedWorkingFolder blocked;
+        const QColor chosen("#808000");
+        std::vector<Answer> answers{ClickDefaultButton()};
+        if (action == "cancel") answers.push_back(Cancel());
+        if (action == "background" || action == "corner") answers.push_back(ChooseColour(chosen));
+        answers.push_back(ClickDefaultButton());
+        DialogScript user(answers);
+        form_ = std::make_unique<TForm1>();
+        ShowAndGrab();
+
+        if (action == "Small") {
+            SelectSize(action);
+        } else {
+            PickColour(action == "cancel" ? "background" : action);
+        }
+
+        QStringList errorTexts;
+        for (const ShownDialog& shown : user.Shown()) {
+            if (shown.kind == "message box") errorTexts << shown.text;
+        }
+        const QString error =
+            "Cannot create file \"" + WorkingFolder() + "/corner1.jpg\". Not a directory.";
+        QCOMPARE(errorTexts, QStringList(1 + errors, error));
+        for (PictureBox* cell : LargeCells()) QVERIFY(cell->Picture().isNull());
+        for (PictureBox* cell : SmallCells()) QVERIFY(cell->Picture().isNull());
+    }
+
+    // The colours are set before the refresh and the visibility before it,
+    // so after a failure they show while the cells keep what they held.
+    void failedRefreshLeavesTheCellsAsTheyWere() {
+        form_ = std::make_unique<TForm1>();
+        ShowAndGrab();
+        const QList<qint64> large = PicturesOf(LargeCells());
+        const BlockedWorkingFolder blocked;
+        const QColor chosen("#804020");
+        DialogScript user({ChooseColour(chosen), ClickDefaultButton(), ClickDefaultButton()});
+
+        PickColour("corner");
+        SelectSize("Small");
+
+        QCOMPARE(user.Shown().size(), 3u);
+        QCOMPARE(CornerColour(), chosen);
+        QCOMPARE(VisibleSet(), QString("Small"));
+        QCOMPARE(PicturesOf(LargeCells()), large);
+        for (PictureBox* cell : SmallCells()) QVERIFY(cell->Picture().isNull());
     }
 };
 
