@@ -4,6 +4,7 @@
 #include "FolderPath.h"
 #include "Guard.h"
 #include "MakeTiles.h"
+#include "Promotion.h"
 #include "Question.h"
 #include "TileFile.h"
 #include "TilePicture.h"
@@ -57,15 +58,6 @@ PictureBox* PreviewCell(QWidget* parent, int left, int top, int size) {
     return Placed(new PictureBox(parent), left, top, size, size);
 }
 
-Label* LinkLabel(QWidget* parent, QPoint at, const QString& text) {
-    auto* link = new Label(parent, at, text, LinkFont());
-    QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    link->setPalette(palette);
-    link->setCursor(Qt::PointingHandCursor);
-    return link;
-}
-
 // The executable's folder, ending in "/".
 std::string ExecutableFolder() {
     return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
@@ -110,6 +102,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         connect(button, &QRadioButton::toggled, this, [sizeSwitch](bool selected) {
             if (selected) sizeSwitch();
         });
+    }
+    for (LinkLabel* link : {Label11, Label12}) {
+        connect(link, &LinkLabel::Clicked, this, Guarded([this] { Label11Click(); }));
     }
     Guarded([this] { FormCreate(); })();
 }
@@ -189,9 +184,8 @@ void TForm1::CreateSmallSet() {
 }
 
 void TForm1::CreateLinksAndButton() {
-    Label11 = LinkLabel(this, {32, 368},
-                        "Visit orbelle.example - tools that make web pages look finished");
-    Label12 = LinkLabel(this, {32, 352}, "Want to Make Money Online?");
+    Label11 = new LinkLabel(this, {32, 368}, kPromotionLinkText, LinkFont());
+    Label12 = new LinkLabel(this, {32, 352}, "Want to Make Money Online?", LinkFont());
     BitBtn1 = Placed(new QPushButton("Create corners", this), 32, 312, 137, 25);
     BitBtn1->setFocusPolicy(Qt::StrongFocus);
 }
@@ -263,6 +257,12 @@ void TForm1::RadioButton1Click() {
         control->setVisible(RadioButton2->isChecked());
     }
     RefreshPreview();
+}
+
+void TForm1::Label11Click() {
+    // The desktop hands the address to its browser; no command line is
+    // built, and whether a browser started is not looked at.
+    QDesktopServices::openUrl(QUrl(kPromotionalAddress));
 }
 
 void TForm1::BitBtn1Click() {

@@ -4,6 +4,7 @@
 #include "ColorDialog.h"
 #include "CornerSize.h"
 #include "Label.h"
+#include "LinkLabel.h"
 #include "Panel.h"
 #include "PictureBox.h"
 #include "RadioButton.h"
@@ -68,8 +69,8 @@ public:
     PictureBox* Image16;
     PictureBox* Image17;
     Shape* Shape11;
-    Label* Label11;
-    Label* Label12;
+    LinkLabel* Label11;
+    LinkLabel* Label12;
     QPushButton* BitBtn1;
     Panel* Panel1;
     Shape* Shape3;
@@ -98,6 +99,8 @@ public:
     // The corner size switch, run when either size button becomes selected:
     // shows the preview set of the selected size and refreshes it.
     void RadioButton1Click();
+    // Either link: opens the promoted web site in the desktop's browser.
+    void Label11Click();
     // "Create corners": asks for the page file, writes the tiles beside it
     // and the page, then offers to open the page.
     void BitBtn1Click();
