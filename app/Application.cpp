@@ -25,6 +25,8 @@ QString ReadSkin() {
 void InitialiseApplication() {
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setApplicationDisplayName(kApplicationTitle);
+    // Lets the desktop match the window to the installed menu entry.
+    QApplication::setDesktopFileName("orbelle");
     UseNoSettingsFiles();
     // The window's fonts by their original names, drawn with look-alikes
     // that Debian ships (fonts-liberation2, fonts-lato).
