@@ -6,9 +6,9 @@ namespace orbelle {
 
 LinkLabel::LinkLabel(QWidget* parent, QPoint at, const QString& text, const QFont& font)
     : Label(parent, at, text, font) {
-    QPalette blue = palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    setPalette(blue);
+    // A style of its own, since the application's skin would override a
+    // palette colour.
+    setStyleSheet("color: #0000ff;");
     setCursor(Qt::PointingHandCursor);
 }
 

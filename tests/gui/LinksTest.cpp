@@ -72,6 +72,28 @@ private slots:
         QCOMPARE(desktop.All().size(), opened);
     }
 
+    void linksAreDrawnInBlue_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("blue");
+        QTest::newRow("first link") << "Label11" << true;
+        QTest::newRow("second link") << "Label12" << true;
+        QTest::newRow("plain label") << "Label5" << false;
+    }
+
+    void linksAreDrawnInBlue() {
+        QFETCH(QString, label);
+        QFETCH(bool, blue);
+        const QImage window = form_->grab().toImage();
+        const QRect area = Named(label)->geometry();
+        bool blueShown = false;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                blueShown = blueShown || window.pixelColor(x, y) == QColor(0, 0, 255);
+            }
+        }
+        QCOMPARE(blueShown, blue);
+    }
+
     void firstLinkFitsTheWindow() {
         QVERIFY(!form_->Label11->text().isEmpty());
         QVERIFY(form_->rect().contains(form_->Label11->geometry()));
