@@ -22,6 +22,13 @@ const QByteArray kSavedQtSettings =
 
 QList<QColor> Unset() { return QList<QColor>(16, QColor("white")); }
 
+// The custom colours after one was added to unset slots.
+QList<QColor> UnsetBut(const QColor& first) {
+    QList<QColor> colours = Unset();
+    colours[0] = first;
+    return colours;
+}
+
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -113,12 +120,10 @@ private slots:
         Press("corner");
         Press("background");
         Press("corner");
-        QList<QColor> offered = Unset();
-        offered[0] = custom;
         QCOMPARE(user.Shown().size(), 4u);
         QCOMPARE(user.Shown()[0].customColours, Unset());
         for (std::size_t later = 1; later < 4; ++later) {
-            QCOMPARE(user.Shown()[later].customColours, offered);
+            QCOMPARE(user.Shown()[later].customColours, UnsetBut(custom));
         }
     }
 
@@ -129,10 +134,8 @@ private slots:
         Press("corner");
         Press("background");
         Press("corner");
-        QList<QColor> offered = Unset();
-        offered[0] = kept;
         QCOMPARE(user.Shown().size(), 3u);
-        QCOMPARE(user.Shown()[2].customColours, offered);
+        QCOMPARE(user.Shown()[2].customColours, UnsetBut(kept));
     }
 
     // A new window stands for the next run: nothing of the last one remains.

@@ -170,7 +170,6 @@ private:
         return keys;
     }
 
-    QColor BackgroundColour() const { return ToQColor(form_->Shape1->Fill()); }
     QColor CornerColour() const { return ToQColor(form_->Shape2->Fill()); }
 
     // The fills of the shapes that take the background colour and of those
