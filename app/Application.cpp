@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "ApplicationTitle.h"
+#include "NoSettingsFiles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,6 +25,9 @@ QString ReadSkin() {
 void InitialiseApplication() {
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setApplicationDisplayName(kApplicationTitle);
+    // Lets the desktop match the window to the installed menu entry.
+    QApplication::setDesktopFileName("orbelle");
+    UseNoSettingsFiles();
     // The window's fonts by their original names, drawn with look-alikes
     // that Debian ships (fonts-liberation2, fonts-lato).
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");

@@ -4,8 +4,9 @@ class QWidget;
 
 namespace orbelle {
 
-// Sets what every window of the program shares: the application title, the
-// installed fonts that stand in for the ones the window names, and the skin.
+// Sets what every window of the program shares: the application title, no
+// settings files, the installed fonts that stand in for the ones the window
+// names, and the skin.
 // Needs the QApplication to exist.
 void InitialiseApplication();
 

@@ -4,8 +4,11 @@
 #include "FolderPath.h"
 #include "Guard.h"
 #include "MakeTiles.h"
+#include "Promotion.h"
 #include "Question.h"
 #include "TileFile.h"
+#include "TilePicture.h"
+#include "TileWindows.h"
 #include "WritePage.h"
 
 #include <QApplication>
@@ -55,19 +58,13 @@ PictureBox* PreviewCell(QWidget* parent, int left, int top, int size) {
     return Placed(new PictureBox(parent), left, top, size, size);
 }
 
-Label* LinkLabel(QWidget* parent, QPoint at, const QString& text) {
-    auto* link = new Label(parent, at, text, LinkFont());
-    QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    link->setPalette(palette);
-    link->setCursor(Qt::PointingHandCursor);
-    return link;
-}
-
 // The executable's folder, ending in "/".
 std::string ExecutableFolder() {
     return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
 }
+
+// Where the preview's tile set is written: "_tmp" beside the executable.
+std::string WorkingFolder() { return ExecutableFolder() + "_tmp"; }
 
 }  // namespace
 
@@ -96,6 +93,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateSizeButtons();
 
     connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
+    connect(SpeedButton2, &QToolButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
+    // A size button runs the switch when it becomes selected; clicking the
+    // selected one again runs nothing.
+    const auto sizeSwitch = Guarded([this] { RadioButton1Click(); });
+    for (RadioButton* button : {RadioButton1, RadioButton2}) {
+        connect(button, &QRadioButton::toggled, this, [sizeSwitch](bool selected) {
+            if (selected) sizeSwitch();
+        });
+    }
+    for (LinkLabel* link : {Label11, Label12}) {
+        connect(link, &LinkLabel::Clicked, this, Guarded([this] { Label11Click(); }));
+    }
     Guarded([this] { FormCreate(); })();
 }
 
@@ -168,16 +178,14 @@ void TForm1::CreateSmallSet() {
     Image16 = PreviewCell(this, 256, 232, 25);
     Image17 = PreviewCell(this, 280, 256, 25);
     Shape11 = Placed(new Shape(this, kBlue, Shape::Outline::None), 280, 232, 25, 25);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             Image10, Image11, Image12, Image13, Image14, Image15, Image16, Image17, Shape11}) {
+    for (QWidget* control : SmallSet()) {
         control->hide();
     }
 }
 
 void TForm1::CreateLinksAndButton() {
-    Label11 = LinkLabel(this, {32, 368},
-                        "Visit orbelle.example - tools that make web pages look finished");
-    Label12 = LinkLabel(this, {32, 352}, "Want to Make Money Online?");
+    Label11 = new LinkLabel(this, {32, 368}, kPromotionLinkText, LinkFont());
+    Label12 = new LinkLabel(this, {32, 352}, "Want to Make Money Online?", LinkFont());
     BitBtn1 = Placed(new QPushButton("Create corners", this), 32, 312, 137, 25);
     BitBtn1->setFocusPolicy(Qt::StrongFocus);
 }
@@ -200,9 +208,61 @@ void TForm1::CreateSizeButtons() {
 }
 
 void TForm1::FormCreate() {
-    // A failure shows later, when the first tile cannot be written there.
+    // A failure shows at once all the same, when the first tile cannot be
+    // written there.
     std::error_code ignored;
-    std::filesystem::create_directories(ExecutableFolder() + "_tmp", ignored);
+    std::filesystem::create_directories(WorkingFolder(), ignored);
+    RefreshPreview();
+}
+
+void TForm1::RefreshPreview() {
+    const std::string folderPath = WorkingFolder() + "/";
+    MakeTiles(folderPath);
+    // Every file is read before any cell changes, so that a failure leaves
+    // the preview as it was.
+    std::array<QPixmap, kTileWindows.size()> pictures;
+    for (std::size_t tile = 0; tile < pictures.size(); ++tile) {
+        pictures[tile] = ReadTilePicture(folderPath + kTileWindows[tile].fileName);
+    }
+    const std::array<PictureBox*, 8> cells =
+        SelectedCornerSize() == CornerSize::Large ? LargeCells() : SmallCells();
+    for (std::size_t tile = 0; tile < cells.size(); ++tile) {
+        cells[tile]->SetPicture(pictures[tile]);
+    }
+}
+
+void TForm1::SpeedButton1Click() { PickColour(*Shape1, {Shape1, Shape3, Shape5, Shape9}); }
+
+void TForm1::SpeedButton2Click() {
+    // The hidden set's centre too, so that it is right when its set shows.
+    PickColour(*Shape2, {Shape2, Shape4, Shape6, Shape7, Shape11});
+}
+
+void TForm1::PickColour(const Shape& swatch, std::initializer_list<Shape*> shapes) {
+    ColorDialog1.SetColor(swatch.Fill());
+    if (!ColorDialog1.Execute(this)) {
+        return;
+    }
+    for (Shape* shape : shapes) {
+        shape->SetFill(ColorDialog1.Color());
+    }
+    RefreshPreview();
+}
+
+void TForm1::RadioButton1Click() {
+    for (QWidget* control : LargeSet()) {
+        control->setVisible(RadioButton1->isChecked());
+    }
+    for (QWidget* control : SmallSet()) {
+        control->setVisible(RadioButton2->isChecked());
+    }
+    RefreshPreview();
+}
+
+void TForm1::Label11Click() {
+    // The desktop hands the address to its browser; no command line is
+    // built, and whether a browser started is not looked at.
+    QDesktopServices::openUrl(QUrl(kPromotionalAddress));
 }
 
 void TForm1::BitBtn1Click() {
@@ -220,6 +280,22 @@ void TForm1::BitBtn1Click() {
 
 CornerSize TForm1::SelectedCornerSize() const {
     return RadioButton1->isChecked() ? CornerSize::Large : CornerSize::Small;
+}
+
+std::array<PictureBox*, 8> TForm1::LargeCells() const {
+    return {Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8};
+}
+
+std::array<PictureBox*, 8> TForm1::SmallCells() const {
+    return {Image10, Image11, Image12, Image13, Image14, Image15, Image16, Image17};
+}
+
+std::array<QWidget*, 9> TForm1::LargeSet() const {
+    return {Image1, Image5, Image2, Image7, Shape7, Image6, Image3, Image8, Image4};
+}
+
+std::array<QWidget*, 9> TForm1::SmallSet() const {
+    return {Image10, Image14, Image11, Image16, Shape11, Image15, Image12, Image17, Image13};
 }
 
 void TForm1::MakeTiles(const std::string& folderPath) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Bevel.h"
+#include "ColorDialog.h"
 #include "CornerSize.h"
 #include "Label.h"
+#include "LinkLabel.h"
 #include "Panel.h"
 #include "PictureBox.h"
 #include "RadioButton.h"
@@ -13,6 +15,8 @@
 
 #include <QPushButton>
 #include <QWidget>
+#include <array>
+#include <initializer_list>
 #include <string>
 
 namespace orbelle {
@@ -65,8 +69,8 @@ public:
     PictureBox* Image16;
     PictureBox* Image17;
     Shape* Shape11;
-    Label* Label11;
-    Label* Label12;
+    LinkLabel* Label11;
+    LinkLabel* Label12;
     QPushButton* BitBtn1;
     Panel* Panel1;
     Shape* Shape3;
@@ -77,10 +81,26 @@ public:
     RadioButton* RadioButton1;
     RadioButton* RadioButton2;
 
+    ColorDialog ColorDialog1;
     SaveDialog SaveDialog1{"HTML Files (*.html)", "html", "Table.html"};
 
-    // Runs once all controls exist, before the window is first shown.
+    // Runs once all controls exist, before the window is first shown:
+    // creates the working folder and makes the first preview.
     void FormCreate();
+    // Rewrites the tile set in the working folder and loads it into the
+    // visible preview set; the hidden set keeps what it showed last.
+    void RefreshPreview();
+    // The background colour picker: the swatch, both stencil backgrounds and
+    // the preview background take the colour chosen.
+    void SpeedButton1Click();
+    // The corner colour picker: the swatch, the disc, the square and the
+    // centres of both preview sets take the colour chosen.
+    void SpeedButton2Click();
+    // The corner size switch, run when either size button becomes selected:
+    // shows the preview set of the selected size and refreshes it.
+    void RadioButton1Click();
+    // Either link: opens the promoted web site in the desktop's browser.
+    void Label11Click();
     // "Create corners": asks for the page file, writes the tiles beside it
     // and the page, then offers to open the page.
     void BitBtn1Click();
@@ -94,7 +114,17 @@ public:
     void WritePage(const std::string& pagePath);
 
 private:
+    // Opens the colour dialog at the swatch's colour. On OK the shapes take
+    // the colour chosen, in the order given, and the preview is refreshed,
+    // also when the colour is the same.
+    void PickColour(const Shape& swatch, std::initializer_list<Shape*> shapes);
     CornerSize SelectedCornerSize() const;
+    // The cells of a preview set in the order of the tile set's files.
+    std::array<PictureBox*, 8> LargeCells() const;
+    std::array<PictureBox*, 8> SmallCells() const;
+    // The nine controls of a preview set, row by row.
+    std::array<QWidget*, 9> LargeSet() const;
+    std::array<QWidget*, 9> SmallSet() const;
 
     void CreateLargeCorners();
     void CreateColourChoosers();

@@ -3,8 +3,11 @@
 #include "ModalDialogs.h"
 
 #include <QAbstractButton>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 
 namespace orbelle::test {
 
@@ -35,6 +38,19 @@ void Describe(const QFileDialog& dialog, ShownDialog& shown) {
     shown.savesFile = dialog.acceptMode() == QFileDialog::AcceptSave;
 }
 
+void Describe(const QColorDialog& dialog, ShownDialog& shown) {
+    shown.kind = "colour dialog";
+    shown.startColour = dialog.currentColor();
+    for (int slot = 0; slot < QColorDialog::customCount(); ++slot) {
+        shown.customColours << QColorDialog::customColor(slot);
+    }
+    shown.placed = QRect(dialog.pos(), dialog.size());
+    if (const QWidget* owner = dialog.parentWidget()) {
+        shown.ownerScreen = owner->screen()->geometry();
+    }
+    shown.native = !dialog.testOption(QColorDialog::DontUseNativeDialog);
+}
+
 ShownDialog Describe(const QDialog& dialog) {
     ShownDialog shown;
     shown.title = dialog.windowTitle();
@@ -42,6 +58,8 @@ ShownDialog Describe(const QDialog& dialog) {
         Describe(*box, shown);
     } else if (const auto* files = qobject_cast<const QFileDialog*>(&dialog)) {
         Describe(*files, shown);
+    } else if (const auto* colours = qobject_cast<const QColorDialog*>(&dialog)) {
+        Describe(*colours, shown);
     }
     return shown;
 }
@@ -92,6 +110,31 @@ Answer ClickButton(const QString& text) {
             if (button->text() == text) named = button;
         }
         Click(dialog, named);
+    };
+}
+
+Answer ChooseColour(const QColor& colour) {
+    return [colour](QDialog& dialog) {
+        dynamic_cast<QColorDialog&>(dialog).setCurrentColor(colour);
+        dialog.accept();
+    };
+}
+
+Answer AddCustomColour(const QColor& colour, Answer then) {
+    return [colour, then = std::move(then)](QDialog& dialog) {
+        dynamic_cast<QColorDialog&>(dialog).setCurrentColor(colour);
+        QPushButton* add = nullptr;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->text() == QColorDialog::tr("&Add to Custom Colors")) add = button;
+        }
+        if (add == nullptr) {
+            QTest::qFail("the colour dialog has no button to add a custom colour", __FILE__,
+                         __LINE__);
+            dialog.reject();
+            return;
+        }
+        add->click();
+        then(dialog);
     };
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
+#include <QList>
 #include <QMessageBox>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -11,7 +14,7 @@ namespace orbelle::test {
 
 // What a test needs to know of a modal dialog that the program showed.
 struct ShownDialog {
-    QString kind;  // "file dialog" or "message box"
+    QString kind;  // "file dialog", "message box" or "colour dialog"
     QString title;
     // Message boxes.
     QString text;
@@ -26,6 +29,12 @@ struct ShownDialog {
     bool confirmsOverwrite = false;
     bool resizable = false;
     bool savesFile = false;
+    // Colour dialogs.
+    QColor startColour;
+    QList<QColor> customColours;  // the sixteen slots, as offered
+    QRect placed;                 // where the dialog is to appear
+    QRect ownerScreen;            // the screen of the window that opened it
+    bool native = false;
 };
 
 // Answers one dialog as a user would.
@@ -36,6 +45,9 @@ Answer Cancel();
 Answer ClickDefaultButton();
 Answer ClickEscapeButton();
 Answer ClickButton(const QString& text);
+Answer ChooseColour(const QColor& colour);  // picks the colour and presses OK
+// Picks the colour, presses "Add to Custom Colors", then answers as told.
+Answer AddCustomColour(const QColor& colour, Answer then);
 
 // Stands in for the user at every modal dialog while it lives: it records
 // each dialog and gives it the next answer. A dialog beyond the answers is

@@ -4,9 +4,23 @@
 
 namespace orbelle::test {
 
-OpenedUrls::OpenedUrls() { QDesktopServices::setUrlHandler("file", this, "Open"); }
+namespace {
 
-OpenedUrls::~OpenedUrls() { QDesktopServices::unsetUrlHandler("file"); }
+const char* const kSchemes[] = {"file", "http", "https"};
+
+}  // namespace
+
+OpenedUrls::OpenedUrls() {
+    for (const char* scheme : kSchemes) {
+        QDesktopServices::setUrlHandler(scheme, this, "Open");
+    }
+}
+
+OpenedUrls::~OpenedUrls() {
+    for (const char* scheme : kSchemes) {
+        QDesktopServices::unsetUrlHandler(scheme);
+    }
+}
 
 void OpenedUrls::Open(const QUrl& url) { urls_.append(url); }
 

@@ -6,8 +6,9 @@
 
 namespace orbelle::test {
 
-// Takes the place of the desktop for file addresses while it lives: every
-// file that the program asks the desktop to open is recorded instead.
+// Takes the place of the desktop for file and web addresses while it lives:
+// every address that the program asks the desktop to open is recorded
+// instead.
 class OpenedUrls : public QObject {
     Q_OBJECT
 

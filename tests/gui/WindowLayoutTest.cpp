@@ -1,5 +1,7 @@
 #include "Application.h"
+#include "DialogScript.h"
 #include "Main.h"
+#include "WorkingFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,12 +32,16 @@ private:
 private slots:
     void initTestCase() { InitialiseApplication(); }
 
-    void init() {
-        form_ = std::make_unique<TForm1>();
+    void ShowAndGrab() {
         ShowCentred(*form_, *form_->BitBtn1);
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         shown_ = form_->grab().toImage();
         QCOMPARE(shown_.size(), QSize(402, 390));
+    }
+
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        ShowAndGrab();
     }
 
     void cleanup() { form_.reset(); }
@@ -98,9 +104,18 @@ private slots:
         QCOMPARE(PixelAt(outline.left(), outline.bottom() + 1), Face());
     }
 
-    // With no tiles loaded, the preview is its white background with the
-    // centre square, which leaves its control's last row and column unpainted.
+    // With no tiles loaded (none can be written), the preview is its white
+    // background with the centre square, which leaves its control's last row
+    // and column unpainted.
     void centreSquareFillsFortyByFortyPixels() {
+        form_.reset();
+        {
+            const test::BlockedWorkingFolder blocked;
+            const test::DialogScript user;  // answers the error box
+            form_ = std::make_unique<TForm1>();
+            QCOMPARE(user.Shown().size(), 1u);
+        }
+        ShowAndGrab();
         const QRect centre(272, 224, 40, 40);
         for (int y = 169; y < 319; ++y) {
             for (int x = 217; x < 367; ++x) {
