@@ -20,7 +20,7 @@ set(entry "${PREFIX}/share/applications/orbelle.desktop")
 file(STRINGS "${entry}" lines)
 foreach(expected
     "[Desktop Entry]" "Type=Application" "Name=Orbelle" "Icon=orbelle"
-    "Exec=${PREFIX}/bin/orbelle" "TryExec=${PREFIX}/bin/orbelle")
+    "Exec=\"${PREFIX}/bin/orbelle\"" "TryExec=${PREFIX}/bin/orbelle")
   list(FIND lines "${expected}" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "${entry} lacks the line \"${expected}\"")
