@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace orbelle {
 namespace {
@@ -31,19 +32,21 @@ Span FigureColumns(Figure figure, int y) {
     return {(271 - reach + 1) / 2, (271 + reach) / 2};
 }
 
-// Sets `count` pixels of the row from column `first` on: one pixel, then the
-// filled run doubled by block copies (three-byte pixels defeat a plain loop's
+// One row of a raster's width in one colour, to copy runs of that colour from:
+// a run is then a single block copy (three-byte pixels defeat a plain loop's
 // vectorising).
-void Fill(std::uint8_t* row, int first, int count, Colour colour) {
-    if (count <= 0) return;
-    std::uint8_t* pixel = row + std::size_t(first) * 3;
-    pixel[0] = RedOf(colour);
-    pixel[1] = GreenOf(colour);
-    pixel[2] = BlueOf(colour);
-    const std::size_t total = std::size_t(count) * 3;
-    for (std::size_t done = 3; done < total; done *= 2) {
-        std::memcpy(pixel + done, pixel, std::min(done, total - done));
+std::vector<std::uint8_t> ColourRow(int width, Colour colour) {
+    std::vector<std::uint8_t> row(std::size_t(width) * 3);
+    for (std::size_t i = 0; i < row.size(); i += 3) {
+        row[i] = RedOf(colour);
+        row[i + 1] = GreenOf(colour);
+        row[i + 2] = BlueOf(colour);
     }
+    return row;
+}
+
+void Fill(std::uint8_t* row, int first, int count, const std::vector<std::uint8_t>& colourRow) {
+    if (count > 0) std::memcpy(row + std::size_t(first) * 3, colourRow.data(), std::size_t(count) * 3);
 }
 
 }  // namespace
@@ -53,18 +56,20 @@ void DrawStencil(RgbImage& raster, Figure figure, int offsetX, int offsetY,
     // The raster columns that the background rectangle covers.
     const int left = std::max(0, offsetX);
     const int right = std::min(raster.width - 1, offsetX + kBackgroundLast);
+    const std::vector<std::uint8_t> background = ColourRow(raster.width, colours.background);
+    const std::vector<std::uint8_t> corner = ColourRow(raster.width, colours.corner);
     for (int y = std::max(0, offsetY); y < raster.height && y - offsetY <= kBackgroundLast; ++y) {
         std::uint8_t* row = raster.Row(y);
         const Span columns = FigureColumns(figure, y - offsetY);
         const int figureLeft = std::max(left, columns.first + offsetX);
         const int figureRight = std::min(right, columns.last + offsetX);
         if (figureLeft > figureRight) {
-            Fill(row, left, right - left + 1, colours.background);
+            Fill(row, left, right - left + 1, background);
             continue;
         }
-        Fill(row, left, figureLeft - left, colours.background);
-        Fill(row, figureLeft, figureRight - figureLeft + 1, colours.corner);
-        Fill(row, figureRight + 1, right - figureRight, colours.background);
+        Fill(row, left, figureLeft - left, background);
+        Fill(row, figureLeft, figureRight - figureLeft + 1, corner);
+        Fill(row, figureRight + 1, right - figureRight, background);
     }
 }
 
