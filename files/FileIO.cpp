@@ -88,18 +88,18 @@ void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
     if (file.get() < 0) ThrowFileError("Cannot create file", path, errno);
     if (!Lock(file.get(), LOCK_EX)) ThrowFileError("Cannot create file", path, errno);
-    // The file is cut to its new length at once rather than to zero: ext4
-    // flushes a file to disk on close when it was truncated to zero, which
-    // made every rewrite of a tile wait for the disk. Devices such as
-    // /dev/full cannot be truncated (EINVAL), and need not be.
-    const bool sized = ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) == 0;
-    if (!sized && errno != EINVAL) ThrowFileError("Cannot create file", path, errno);
+    // The old content is written over and only then, where it was longer,
+    // cut off. ext4 flushes a file to disk on close when it was truncated to
+    // zero, and every change of length is a journalled inode update, so
+    // cutting first made each tile write cost far more than it need.
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) ThrowFileError("Cannot create file", path, errno);
     const std::size_t written = WriteAll(file.get(), bytes);
-    if (written < bytes.size()) {
-        // Leave the file cut short, never new bytes followed by old ones.
-        if (sized) (void)::ftruncate(file.get(), static_cast<off_t>(written));
-        throw OrbelleError("Stream write error");
-    }
+    // After a failure too: cut short, never new bytes followed by old ones.
+    // Devices such as /dev/full have no length to cut.
+    const bool cut = !S_ISREG(info.st_mode) || std::uint64_t(info.st_size) <= written ||
+                     ::ftruncate(file.get(), static_cast<off_t>(written)) == 0;
+    if (written < bytes.size() || !cut) throw OrbelleError("Stream write error");
     if (file.Release() != 0) throw OrbelleError("Stream write error");
     Observe(FileStep::Written, path);
 }

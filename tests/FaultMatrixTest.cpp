@@ -139,12 +139,12 @@ TEST(FaultMatrix, PageWriter) {
     }
 }
 
-// A file that cannot take its new content, here for a limit on file sizes,
-// is refused before anything in it changes.
-TEST(FaultMatrix, AFileTooLargeToWriteKeepsItsOldContent) {
+// A write that stops half way, here at a limit on file sizes, leaves the file
+// holding what was written and none of its longer old content after it.
+TEST(FaultMatrix, AFileTooLargeToWriteIsLeftCutShort) {
     TestFolder folder;
     const std::string page = folder / "Table.html";
-    WriteText(page, std::string(500, 'o'));
+    WriteText(page, std::string(1500, '\x01'));
     rlimit previous{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -155,8 +155,11 @@ TEST(FaultMatrix, AFileTooLargeToWriteKeepsItsOldContent) {
         MessageOf([&] { WritePage(page, {CornerSize::Large, kWhite, kBlue, "Orbelle"}); });
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
-    EXPECT_EQ(message, "Cannot create file \"" + page + "\". File too large");
-    EXPECT_EQ(ReadText(page), std::string(500, 'o'));
+    EXPECT_EQ(message, "Stream write error");
+    const std::string left = ReadText(page);
+    EXPECT_EQ(left.size(), 1000U);
+    EXPECT_EQ(left.substr(0, 6), "<html>");
+    EXPECT_EQ(left.find('\x01'), std::string::npos);
 }
 
 }  // namespace
