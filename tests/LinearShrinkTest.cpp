@@ -40,13 +40,14 @@ TEST(LinearShrink, OneColourComesBackExactly) {
     }
 }
 
-// Every channel is the exact double sum over both tap lists, divided by 65,536.
+// Every channel is the exact double sum over both tap lists, divided by 65,536,
+// at the tile sizes and at sizes whose windows are of other widths.
 TEST(LinearShrink, EachPixelIsTheDoubleSumOverBothTapLists) {
     std::mt19937 random(7);
     for (const Size source : kSources) {
         RgbImage picture(source.width, source.height);
         for (auto& channel : picture.pixels) channel = std::uint8_t(random());
-        for (const int n : kTileSizes) {
+        for (const int n : {41, 25, 60, 7, 1}) {
             const RgbImage shrunk = LinearShrink(picture, n, n);
             const TapLists columns(source.width, n), rows(source.height, n);
             for (int y = 0; y < n; ++y) {

@@ -10,23 +10,23 @@
 #include <span>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orbelle {
 namespace {
 
-// Four floats, one vector register: a pixel's red, green and blue and one
-// lane more, which the sums carry along and ignore.
-typedef float Float4 __attribute__((vector_size(16)));
+// A sum down a column is at most 255 x 256 = 65,280. Started at -32,768
+// (16-bit sums wrap), it ends as itself minus 32,768, which fits a signed
+// 16-bit lane; the sums across then take 256 x 32,768 back at the end.
+constexpr std::uint16_t kDownStart = 0x8000;
+constexpr std::int32_t kAcrossStart = 256 * 32768;
 
-Float4 PixelAt(const std::vector<float>& row, std::size_t offset) {
-    Float4 pixel;
-    std::memcpy(&pixel, row.data() + offset, sizeof pixel);
-    return pixel;
-}
-
-// Adds Count weighted source rows to the sums of one destination row. Taking
-// several rows in one sweep keeps each sum in a register between them, which
-// halves the time against one sweep per row.
-template <int Count>
+// Adds Count weighted source rows to the sums of one destination row, or with
+// Start, sets the sums to kDownStart plus them. Taking several rows in one
+// sweep keeps each sum in a register between them.
+template <int Count, bool Start>
 void AddRows(std::span<std::uint16_t> sums, const RgbImage& source, const Tap* taps) {
     std::array<const std::uint8_t*, Count> rows;
     std::array<std::uint16_t, Count> weights;
@@ -35,73 +35,133 @@ void AddRows(std::span<std::uint16_t> sums, const RgbImage& source, const Tap* t
         weights[i] = std::uint16_t(taps[i].weight);
     }
     for (std::size_t lane = 0; lane < sums.size(); ++lane) {
-        std::uint16_t sum = sums[lane];
+        std::uint16_t sum = Start ? kDownStart : sums[lane];
         for (int i = 0; i < Count; ++i) sum += std::uint16_t(weights[i] * rows[i][lane]);
         sums[lane] = sum;
     }
 }
 
-// One destination row filtered down: every source channel of the rows on the
-// list, weighted, in 16 bits.
-void SumDown(std::span<std::uint16_t> sums, const RgbImage& source, std::span<const Tap> taps) {
-    std::fill(sums.begin(), sums.end(), std::uint16_t{0});
-    std::size_t next = 0;
-    for (; taps.size() - next >= 4; next += 4) AddRows<4>(sums, source, &taps[next]);
-    switch (taps.size() - next) {
-        case 3: AddRows<3>(sums, source, &taps[next]); break;
-        case 2: AddRows<2>(sums, source, &taps[next]); break;
-        case 1: AddRows<1>(sums, source, &taps[next]); break;
-        default: break;
+// Up to four of the rows on the list in one sweep, the first sweep starting
+// the sums.
+template <bool Start>
+void AddUpToFourRows(std::span<std::uint16_t> sums, const RgbImage& source, std::span<const Tap> taps) {
+    switch (taps.size()) {
+        case 1: AddRows<1, Start>(sums, source, taps.data()); break;
+        case 2: AddRows<2, Start>(sums, source, taps.data()); break;
+        case 3: AddRows<3, Start>(sums, source, taps.data()); break;
+        default: AddRows<4, Start>(sums, source, taps.data()); break;
     }
 }
 
-struct FloatTap {
-    std::size_t offset;  // of the source pixel's first channel in a row
-    Float4 weight;
+// One destination row filtered down: every source channel of the rows on the
+// list, weighted, in 16 bits, less 32,768.
+void SumDown(std::span<std::uint16_t> sums, const RgbImage& source, std::span<const Tap> taps) {
+    AddUpToFourRows<true>(sums, source, taps.first(std::min<std::size_t>(taps.size(), 4)));
+    for (std::size_t next = 4; next < taps.size(); next += 4) {
+        AddUpToFourRows<false>(sums, source, taps.subspan(next, std::min<std::size_t>(taps.size() - next, 4)));
+    }
+}
+
+// Two weights of one destination pixel, for two neighbouring source pixels,
+// repeated across a 16-byte vector: one operand of pmaddwd.
+struct alignas(16) WeightPair {
+    std::array<std::int16_t, 8> lanes;
 };
 
-// Filters each destination row down from the source rows first, whole rows
-// at a time in 16 bits (the inner loop runs along contiguous memory and
-// vectorises), then across, a pixel's three channels at once in single
-// precision. A shrink's weights are positive and each list sums to 256, so a
-// sum down a column is at most 255 x 256 = 65,280 and every product and
-// partial sum across at most 255 x 256 x 256 = 16,711,680: all integers
-// below 2^24, which single precision holds exactly. Nothing is rounded, so
-// every result is the same integer as the double sum over both tap lists.
-RgbImage ApplyShrink(const RgbImage& source, const TapLists& columns, const TapLists& rows) {
-    const std::size_t lanes = std::size_t(source.width) * 3;  // source columns x channels
-    std::vector<std::uint16_t> down(lanes);
-    std::vector<float> across(lanes + 1);  // the last pixel's fourth lane
-    std::vector<FloatTap> columnTaps;
-    std::vector<std::size_t> columnStarts{0};
-    for (int x = 0; x < columns.size(); ++x) {
-        for (const Tap& tap : columns[x]) {
-            columnTaps.push_back({std::size_t(tap.source) * 3, Float4{} + float(tap.weight)});
+// The column lists in dense form: destination pixel x reads the source pixels
+// first[x] to first[x] + width - 1, each once (taps moved onto an edge pixel
+// merged), with weight 0 where no tap falls. The width is even, so that the
+// weights go in pairs.
+struct DenseColumns {
+    explicit DenseColumns(const TapLists& lists) {
+        for (int x = 0; x < lists.size(); ++x) {
+            const auto [low, high] = std::minmax_element(
+                lists[x].begin(), lists[x].end(),
+                [](const Tap& a, const Tap& b) { return a.source < b.source; });
+            first.push_back(std::size_t(low->source));
+            width = std::max(width, std::size_t(high->source - low->source + 2) & ~std::size_t(1));
         }
-        columnStarts.push_back(columnTaps.size());
+        pairs.resize(first.size() * width / 2);
+        for (int x = 0; x < lists.size(); ++x) {
+            for (const Tap& tap : lists[x]) {
+                const std::size_t k = std::size_t(tap.source) - first[std::size_t(x)];
+                WeightPair& pair = pairs[(std::size_t(x) * width + k) / 2];
+                for (std::size_t lane = k % 2; lane < 8; lane += 2) pair.lanes[lane] += std::int16_t(tap.weight);
+            }
+        }
     }
 
+    std::size_t width = 0;
+    std::vector<std::size_t> first;
+    std::vector<WeightPair> pairs;  // width / 2 per destination pixel
+};
+
+// One destination row across from its sums down, each pixel's three channels
+// from its dense window. Width is the windows' width when known at compile
+// time, so that the loop over a window unrolls, or 0 for any width.
+template <std::size_t Width>
+void SumAcross(const std::int16_t* down, const DenseColumns& dense, std::uint8_t* out) {
+    const std::size_t width = Width != 0 ? Width : dense.width;
+    const WeightPair* pairs = dense.pairs.data();
+    for (const std::size_t first : dense.first) {
+        const std::int16_t* in = down + first * 3;
+#if defined(__SSE2__)
+        // Each step multiplies two source pixels by their weights and adds
+        // both products (pmaddwd), in lanes red, green, blue and one ignored.
+        __m128i sum = _mm_set1_epi32(kAcrossStart);
+        for (std::size_t k = 0; k < width; k += 2) {
+            const auto* at = reinterpret_cast<const __m128i*>(in + 3 * k);
+            const auto* next = reinterpret_cast<const __m128i*>(in + 3 * k + 3);
+            const __m128i both = _mm_unpacklo_epi16(_mm_loadl_epi64(at), _mm_loadl_epi64(next));
+            const __m128i weights = _mm_load_si128(reinterpret_cast<const __m128i*>(pairs[k / 2].lanes.data()));
+            sum = _mm_add_epi32(sum, _mm_madd_epi16(both, weights));
+        }
+        // Truncating division by 65,536; the results are 0..255 already.
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(_mm_srai_epi32(sum, 16), sum), sum);
+        const auto pixel = std::uint32_t(_mm_cvtsi128_si32(bytes));
+        std::memcpy(out, &pixel, 3);
+#else
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            std::int32_t sum = kAcrossStart;
+            for (std::size_t k = 0; k < width; ++k) sum += pairs[k / 2].lanes[k % 2] * in[3 * k + channel];
+            out[channel] = std::uint8_t(sum >> 16);
+        }
+#endif
+        pairs += width / 2;
+        out += 3;
+    }
+}
+
+using AcrossFunction = void (*)(const std::int16_t*, const DenseColumns&, std::uint8_t*);
+
+// The windows of the tiles' shrinks are 8 (136 to 41) and 12 (136 to 25)
+// wide; unrolled, the sums across take half the instructions.
+AcrossFunction SumAcrossFor(std::size_t width) {
+    switch (width) {
+        case 8: return &SumAcross<8>;
+        case 12: return &SumAcross<12>;
+        default: return &SumAcross<0>;
+    }
+}
+
+// Filters each destination row down from the source rows first, whole rows
+// at a time (the inner loop runs along contiguous memory and vectorises),
+// then across. Every product and partial sum is exact in the integers that
+// hold it, so every result is the same integer as the double sum over both
+// tap lists.
+RgbImage ApplyShrink(const RgbImage& source, const TapLists& columns, const TapLists& rows) {
+    const DenseColumns dense(columns);
+    const std::size_t lanes = std::size_t(source.width) * 3;  // source columns x channels
+    // Room for a dense window that reaches past the last pixel, with weight 0,
+    // and for the fourth lane read with the last pixel.
+    std::vector<std::uint16_t> down(lanes + dense.width * 3 + 1);
+    const auto* across = reinterpret_cast<const std::int16_t*>(down.data());
+
+    const AcrossFunction sumAcross = SumAcrossFor(dense.width);
     RgbImage result(columns.size(), rows.size());
     for (int y = 0; y < result.height; ++y) {
-        SumDown(down, source, rows[y]);
-        std::copy(down.begin(), down.end(), across.begin());
-        std::uint8_t* out = result.Row(y);
-        for (int x = 0; x < result.width; ++x, out += 3) {
-            // Two sums, over alternate taps, so that each addition need not
-            // wait for the one before.
-            Float4 even{}, odd{};
-            std::size_t k = columnStarts[x];
-            for (; k + 1 < columnStarts[x + 1]; k += 2) {
-                even += columnTaps[k].weight * PixelAt(across, columnTaps[k].offset);
-                odd += columnTaps[k + 1].weight * PixelAt(across, columnTaps[k + 1].offset);
-            }
-            if (k < columnStarts[x + 1]) even += columnTaps[k].weight * PixelAt(across, columnTaps[k].offset);
-            Float4 sum = even + odd;
-            sum *= 1.0f / 65536;  // exact: a power of two; the casts truncate
-            out[0] = std::uint8_t(sum[0]);
-            out[1] = std::uint8_t(sum[1]);
-            out[2] = std::uint8_t(sum[2]);
-        }
+        SumDown(std::span(down).first(lanes), source, rows[y]);
+        sumAcross(across, dense, result.Row(y));
     }
     return result;
 }
