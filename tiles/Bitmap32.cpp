@@ -1,9 +1,12 @@
 #include "Bitmap32.h"
 
+#include "AlsoForAvx2.h"
 #include "OrbelleError.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace orbelle {
 namespace {
@@ -30,6 +33,30 @@ std::uint16_t Get16(std::span<const std::uint8_t> in, std::size_t at) {
     return std::uint16_t(in[at] | in[at + 1] << 8);
 }
 
+// The pixel loops take one row at a time with a fixed pixel size, so that
+// they vectorise.
+ORBELLE_ALSO_FOR_AVX2
+void WriteRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
+    for (int x = 0; x < width; ++x, in += 3, out += 4) {
+        // Blue, green, red, 255 in memory order; one store per pixel.
+        std::uint32_t pixel = 0xFF000000 | std::uint32_t(in[0]) << 16 | std::uint32_t(in[1]) << 8 | in[2];
+        if constexpr (std::endian::native == std::endian::big) pixel = __builtin_bswap32(pixel);
+        std::memcpy(out, &pixel, 4);
+    }
+}
+
+template <std::size_t BytesPerPixel>
+void ReadRow(const std::uint8_t* in, std::uint8_t* out, int width) {
+    for (int x = 0; x < width; ++x, in += BytesPerPixel, out += 3) {
+        out[0] = in[2];
+        out[1] = in[1];
+        out[2] = in[0];
+    }
+}
+
+ORBELLE_ALSO_FOR_AVX2
+void ReadRow32(const std::uint8_t* in, std::uint8_t* out, int width) { ReadRow<4>(in, out, width); }
+
 [[noreturn]] void ThrowInvalid() { throw OrbelleError("Bitmap image is not valid"); }
 
 }  // namespace
@@ -48,15 +75,9 @@ Bytes EncodeBitmap32(const RgbImage& image) {
     Put16(out, 28, 32);                             // bits per pixel
     Put32(out, 34, std::uint32_t(imageSize));       // compression 0 at 30
 
-    std::uint8_t* pixel = out.data() + kPixelOffset;
-    for (int y = image.height - 1; y >= 0; --y) {
-        const std::uint8_t* in = image.Row(y);
-        for (int x = 0; x < image.width; ++x, in += 3, pixel += 4) {
-            pixel[0] = in[2];
-            pixel[1] = in[1];
-            pixel[2] = in[0];
-            pixel[3] = 255;
-        }
+    std::uint8_t* row = out.data() + kPixelOffset;
+    for (int y = image.height - 1; y >= 0; --y, row += std::size_t(image.width) * 4) {
+        WriteRow32(image.Row(y), row, image.width);
     }
     return out;
 }
@@ -85,14 +106,10 @@ RgbImage DecodeBitmap(std::span<const std::uint8_t> file) {
 
     RgbImage image(width, int(rows));
     const bool bottomUp = height > 0;
+    const auto readRow = bytesPerPixel == 4 ? &ReadRow32 : &ReadRow<3>;
     for (std::size_t row = 0; row < rows; ++row) {
-        const std::uint8_t* in = file.data() + pixelOffset + row * stride;
-        std::uint8_t* out = image.Row(int(bottomUp ? rows - 1 - row : row));
-        for (int x = 0; x < width; ++x, in += bytesPerPixel, out += 3) {
-            out[0] = in[2];
-            out[1] = in[1];
-            out[2] = in[0];
-        }
+        readRow(file.data() + pixelOffset + row * stride,
+                image.Row(int(bottomUp ? rows - 1 - row : row)), width);
     }
     return image;
 }

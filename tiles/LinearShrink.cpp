@@ -1,5 +1,6 @@
 #include "LinearShrink.h"
 
+#include "AlsoForAvx2.h"
 #include "TapLists.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ constexpr std::int32_t kAcrossStart = 256 * 32768;
 // Start, sets the sums to kDownStart plus them. Taking several rows in one
 // sweep keeps each sum in a register between them.
 template <int Count, bool Start>
-void AddRows(std::span<std::uint16_t> sums, const RgbImage& source, const Tap* taps) {
+[[gnu::always_inline]] inline void AddRows(std::span<std::uint16_t> sums, const RgbImage& source, const Tap* taps) {
     std::array<const std::uint8_t*, Count> rows;
     std::array<std::uint16_t, Count> weights;
     for (int i = 0; i < Count; ++i) {
@@ -44,7 +45,7 @@ void AddRows(std::span<std::uint16_t> sums, const RgbImage& source, const Tap* t
 // Up to four of the rows on the list in one sweep, the first sweep starting
 // the sums.
 template <bool Start>
-void AddUpToFourRows(std::span<std::uint16_t> sums, const RgbImage& source, std::span<const Tap> taps) {
+[[gnu::always_inline]] inline void AddUpToFourRows(std::span<std::uint16_t> sums, const RgbImage& source, std::span<const Tap> taps) {
     switch (taps.size()) {
         case 1: AddRows<1, Start>(sums, source, taps.data()); break;
         case 2: AddRows<2, Start>(sums, source, taps.data()); break;
@@ -54,7 +55,9 @@ void AddUpToFourRows(std::span<std::uint16_t> sums, const RgbImage& source, std:
 }
 
 // One destination row filtered down: every source channel of the rows on the
-// list, weighted, in 16 bits, less 32,768.
+// list, weighted, in 16 bits, less 32,768. Most of a shrink's time is spent
+// here; where the processor has AVX2 it takes twice the lanes at a time.
+ORBELLE_ALSO_FOR_AVX2
 void SumDown(std::span<std::uint16_t> sums, const RgbImage& source, std::span<const Tap> taps) {
     AddUpToFourRows<true>(sums, source, taps.first(std::min<std::size_t>(taps.size(), 4)));
     for (std::size_t next = 4; next < taps.size(); next += 4) {
