@@ -89,7 +89,10 @@ struct DenseColumns {
             for (const Tap& tap : lists[x]) {
                 const std::size_t k = std::size_t(tap.source) - first[std::size_t(x)];
                 WeightPair& pair = pairs[(std::size_t(x) * width + k) / 2];
-                for (std::size_t lane = k % 2; lane < 8; lane += 2) pair.lanes[lane] += std::int16_t(tap.weight);
+                // A shrink's merged weights are at most 256.
+                for (std::size_t lane = k % 2; lane < 8; lane += 2) {
+                    pair.lanes[lane] = std::int16_t(pair.lanes[lane] + tap.weight);
+                }
             }
         }
     }
