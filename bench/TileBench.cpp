@@ -58,11 +58,14 @@ void BM_MakeTiles(benchmark::State& state) {
 }
 
 // What MakeTiles cannot do without: per tile, the full-size encode, its
-// decode and the encode at tile size, all in memory.
+// decode and the encode of the very picture that MakeTiles encodes at tile
+// size (the shrink of the decoded picture), all in memory.
 class CodecFloor {
 public:
     explicit CodecFloor(int n) : rasters_(Rasters()) {
-        for (const RgbImage& raster : rasters_) tiles_.push_back(LinearShrink(raster, n, n));
+        for (const RgbImage& raster : rasters_) {
+            tiles_.push_back(LinearShrink(DecodeJpeg(EncodeJpeg(raster)), n, n));
+        }
     }
     void Run() const {
         for (std::size_t i = 0; i < rasters_.size(); ++i) {

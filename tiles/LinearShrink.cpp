@@ -11,7 +11,9 @@
 #include <span>
 #include <vector>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -102,12 +104,19 @@ struct DenseColumns {
     std::vector<WeightPair> pairs;  // width / 2 per destination pixel
 };
 
+#if defined(__SSE2__)
+// Truncating division by 65,536 of the sums in lanes red, green and blue;
+// the results are 0..255 already.
+void StorePixel(__m128i sums, std::uint8_t* out) {
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(_mm_srai_epi32(sums, 16), sums), sums);
+    const auto pixel = std::uint32_t(_mm_cvtsi128_si32(bytes));
+    std::memcpy(out, &pixel, 3);
+}
+#endif
+
 // One destination row across from its sums down, each pixel's three channels
-// from its dense window. Width is the windows' width when known at compile
-// time, so that the loop over a window unrolls, or 0 for any width.
-template <std::size_t Width>
+// from its dense window.
 void SumAcross(const std::int16_t* down, const DenseColumns& dense, std::uint8_t* out) {
-    const std::size_t width = Width != 0 ? Width : dense.width;
     const WeightPair* pairs = dense.pairs.data();
     for (const std::size_t first : dense.first) {
         const std::int16_t* in = down + first * 3;
@@ -115,39 +124,70 @@ void SumAcross(const std::int16_t* down, const DenseColumns& dense, std::uint8_t
         // Each step multiplies two source pixels by their weights and adds
         // both products (pmaddwd), in lanes red, green, blue and one ignored.
         __m128i sum = _mm_set1_epi32(kAcrossStart);
-        for (std::size_t k = 0; k < width; k += 2) {
+        for (std::size_t k = 0; k < dense.width; k += 2, ++pairs) {
             const auto* at = reinterpret_cast<const __m128i*>(in + 3 * k);
             const auto* next = reinterpret_cast<const __m128i*>(in + 3 * k + 3);
             const __m128i both = _mm_unpacklo_epi16(_mm_loadl_epi64(at), _mm_loadl_epi64(next));
-            const __m128i weights = _mm_load_si128(reinterpret_cast<const __m128i*>(pairs[k / 2].lanes.data()));
-            sum = _mm_add_epi32(sum, _mm_madd_epi16(both, weights));
+            sum = _mm_add_epi32(sum, _mm_madd_epi16(both, _mm_load_si128(reinterpret_cast<const __m128i*>(pairs))));
         }
-        // Truncating division by 65,536; the results are 0..255 already.
-        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(_mm_srai_epi32(sum, 16), sum), sum);
-        const auto pixel = std::uint32_t(_mm_cvtsi128_si32(bytes));
-        std::memcpy(out, &pixel, 3);
+        StorePixel(sum, out);
 #else
         for (std::size_t channel = 0; channel < 3; ++channel) {
             std::int32_t sum = kAcrossStart;
-            for (std::size_t k = 0; k < width; ++k) sum += pairs[k / 2].lanes[k % 2] * in[3 * k + channel];
+            for (std::size_t k = 0; k < dense.width; ++k) sum += pairs[k / 2].lanes[k % 2] * in[3 * k + channel];
             out[channel] = std::uint8_t(sum >> 16);
         }
+        pairs += dense.width / 2;
 #endif
-        pairs += width / 2;
         out += 3;
     }
 }
 
+#if defined(__x86_64__)
+// The same with AVX2, four source pixels a step: one load of each pair's
+// channels, put side by side by a byte shuffle, for each 128-bit half. Width
+// is the windows' width when known at compile time, so that the loop
+// unrolls, or 0 for any multiple of 4.
+template <std::size_t Width>
+[[gnu::target("avx2")]] void SumAcrossAvx2(const std::int16_t* down, const DenseColumns& dense,
+                                           std::uint8_t* out) {
+    const std::size_t width = Width != 0 ? Width : dense.width;
+    // R0 G0 B0 R1 G1 B1 .. -> R0 R1 G0 G1 B0 B1 0 0, in both halves.
+    const __m256i sideBySide = _mm256_setr_epi8(0, 1, 6, 7, 2, 3, 8, 9, 4, 5, 10, 11, -1, -1, -1, -1,
+                                                0, 1, 6, 7, 2, 3, 8, 9, 4, 5, 10, 11, -1, -1, -1, -1);
+    const WeightPair* pairs = dense.pairs.data();
+    for (const std::size_t first : dense.first) {
+        const std::int16_t* in = down + first * 3;
+        __m256i sum = _mm256_setzero_si256();
+        for (std::size_t k = 0; k < width; k += 4, pairs += 2) {
+            const __m256i four = _mm256_inserti128_si256(
+                _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * k))),
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * k + 6)), 1);
+            const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pairs));
+            sum = _mm256_add_epi32(sum, _mm256_madd_epi16(_mm256_shuffle_epi8(four, sideBySide), weights));
+        }
+        const __m128i halves = _mm_add_epi32(_mm256_castsi256_si128(sum), _mm256_extracti128_si256(sum, 1));
+        StorePixel(_mm_add_epi32(halves, _mm_set1_epi32(kAcrossStart)), out);
+        out += 3;
+    }
+}
+#endif
+
 using AcrossFunction = void (*)(const std::int16_t*, const DenseColumns&, std::uint8_t*);
 
 // The windows of the tiles' shrinks are 8 (136 to 41) and 12 (136 to 25)
-// wide; unrolled, the sums across take half the instructions.
+// wide.
 AcrossFunction SumAcrossFor(std::size_t width) {
-    switch (width) {
-        case 8: return &SumAcross<8>;
-        case 12: return &SumAcross<12>;
-        default: return &SumAcross<0>;
+#if defined(__x86_64__)
+    if (width % 4 == 0 && __builtin_cpu_supports("avx2")) {
+        switch (width) {
+            case 8: return &SumAcrossAvx2<8>;
+            case 12: return &SumAcrossAvx2<12>;
+            default: return &SumAcrossAvx2<0>;
+        }
     }
+#endif
+    return &SumAcross;
 }
 
 // Filters each destination row down from the source rows first, whole rows
