@@ -1,0 +1,40 @@
+#pragma once
+
+#include "TapLists.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace orbelle {
+
+// Two weights of one destination pixel, for two neighbouring source pixels,
+// repeated across a 16-byte vector: an operand of a multiply-add.
+struct alignas(16) WeightPair {
+    std::array<std::int16_t, 8> lanes;
+};
+
+// The column lists of a shrink in dense form: destination pixel x reads the
+// source pixels first[x] to first[x] + width - 1, each once (taps moved onto
+// an edge pixel merged), with weight 0 where no tap falls. The width is even,
+// so that the weights go in pairs.
+struct DenseColumns {
+    explicit DenseColumns(const TapLists& lists);
+
+    // How many sums a row of a source this wide must hold: a window may reach
+    // past the last pixel (with weight 0), and a pixel is read with one lane
+    // more than its three.
+    std::size_t SumsPerRow(std::size_t sourceWidth) const { return (sourceWidth + width) * 3 + 1; }
+
+    std::size_t width = 0;
+    std::vector<std::size_t> first;
+    std::vector<WeightPair> pairs;  // width / 2 per destination pixel
+};
+
+// One destination row across from a row of sums down (as SumDown leaves them,
+// read as signed), each pixel's red, green and blue: the weighted sums divided
+// by 65,536, truncating.
+void SumAcross(const std::int16_t* sums, const DenseColumns& columns, std::uint8_t* out);
+
+}  // namespace orbelle
