@@ -68,6 +68,31 @@ TEST(LinearShrink, EachPixelIsTheDoubleSumOverBothTapLists) {
     }
 }
 
+// Never asked for by the tiles, but defined: an enlarging takes the same rule.
+TEST(LinearShrink, EnlargingTakesTheSameRule) {
+    std::mt19937 random(11);
+    RgbImage picture(7, 5);
+    for (auto& channel : picture.pixels) channel = std::uint8_t(random());
+    const RgbImage enlarged = LinearShrink(picture, 20, 13);
+    const TapLists columns(7, 20), rows(5, 13);
+    for (int y = 0; y < 13; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                std::int64_t v = 0;
+                for (const Tap& row : rows[y]) {
+                    for (const Tap& column : columns[x]) {
+                        v += std::int64_t{row.weight} * column.weight *
+                             picture.Pixel(column.source, row.source)[c];
+                    }
+                }
+                ASSERT_EQ(enlarged.Pixel(x, y)[c], v / 65536)
+                    << x << "," << y << "," << c;
+            }
+        }
+    }
+    EXPECT_EQ(LinearShrink(Filled(7, 5, 9, 200, 77), 20, 13), Filled(20, 13, 9, 200, 77));
+}
+
 // Index 0 of 136 -> 41 weighs source pixels 0..4 by 81, 72, 58, 34, 11.
 TEST(LinearShrink, FirstColumnDrawsOnClampedTaps) {
     RgbImage picture = Filled(136, 136, 0, 0, 0);

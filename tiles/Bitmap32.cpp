@@ -39,7 +39,8 @@ ORBELLE_ALSO_FOR_AVX2
 void WriteRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
     for (int x = 0; x < width; ++x, in += 3, out += 4) {
         // Blue, green, red, 255 in memory order; one store per pixel.
-        std::uint32_t pixel = 0xFF000000 | std::uint32_t(in[0]) << 16 | std::uint32_t(in[1]) << 8 | in[2];
+        std::uint32_t pixel =
+            0xFF000000 | std::uint32_t(in[0]) << 16 | std::uint32_t(in[1]) << 8 | in[2];
         if constexpr (std::endian::native == std::endian::big) pixel = __builtin_bswap32(pixel);
         std::memcpy(out, &pixel, 4);
     }

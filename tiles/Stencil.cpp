@@ -46,7 +46,8 @@ std::vector<std::uint8_t> ColourRow(int width, Colour colour) {
 }
 
 void Fill(std::uint8_t* row, int first, int count, const std::vector<std::uint8_t>& colourRow) {
-    if (count > 0) std::memcpy(row + std::size_t(first) * 3, colourRow.data(), std::size_t(count) * 3);
+    if (count <= 0) return;
+    std::memcpy(row + std::size_t(first) * 3, colourRow.data(), std::size_t(count) * 3);
 }
 
 }  // namespace

@@ -80,9 +80,11 @@ template <std::size_t Width>
             const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * k + 6));
             const __m256i four = _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
             const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pairs));
-            sum = _mm256_add_epi32(sum, _mm256_madd_epi16(_mm256_shuffle_epi8(four, sideBySide), weights));
+            const __m256i paired = _mm256_shuffle_epi8(four, sideBySide);
+            sum = _mm256_add_epi32(sum, _mm256_madd_epi16(paired, weights));
         }
-        const __m128i both = _mm_add_epi32(_mm256_castsi256_si128(sum), _mm256_extracti128_si256(sum, 1));
+        const __m128i both =
+            _mm_add_epi32(_mm256_castsi256_si128(sum), _mm256_extracti128_si256(sum, 1));
         StorePixel(_mm_add_epi32(both, _mm_set1_epi32(kAcrossStart)), out);
         out += 3;
     }
@@ -103,7 +105,7 @@ DenseColumns::DenseColumns(const TapLists& lists) {
         for (const Tap& tap : lists[x]) {
             const std::size_t k = std::size_t(tap.source) - first[std::size_t(x)];
             WeightPair& pair = pairs[(std::size_t(x) * width + k) / 2];
-            // A shrink's merged weights are at most 256.
+            // Positive weights that add up to 256: a merged one fits 16 bits.
             for (std::size_t lane = k % 2; lane < pair.lanes.size(); lane += 2) {
                 pair.lanes[lane] = std::int16_t(pair.lanes[lane] + tap.weight);
             }
