@@ -1,29 +1,22 @@
 #include "Main.h"
 
 #include "ApplicationTitle.h"
-#include "FolderPath.h"
+#include "CreateCorners.h"
 #include "Guard.h"
 #include "MakeTiles.h"
 #include "Promotion.h"
 #include "Question.h"
-#include "TileFile.h"
 #include "TilePicture.h"
 #include "TileWindows.h"
-#include "WritePage.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
-#include <filesystem>
-#include <initializer_list>
 #include <system_error>
 
 namespace orbelle {
-
-TForm1* Form1 = nullptr;
-
 namespace {
 
 // A font by family and character height in pixels.
@@ -58,18 +51,18 @@ PictureBox* PreviewCell(QWidget* parent, int left, int top, int size) {
     return Placed(new PictureBox(parent), left, top, size, size);
 }
 
-// The executable's folder, ending in "/".
-std::string ExecutableFolder() {
-    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
+std::filesystem::path LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 // Where the preview's tile set is written: "_tmp" beside the executable.
-std::string WorkingFolder() { return ExecutableFolder() + "_tmp"; }
+std::filesystem::path WorkingFolder() {
+    return LocalPath(QCoreApplication::applicationDirPath()) / "_tmp";
+}
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    Form1 = this;
     setObjectName("Form1");
     setWindowTitle(kApplicationTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -89,7 +82,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateInstructions();
     CreateSmallSet();
     CreateLinksAndButton();
-    CreateStencils();
     CreateSizeButtons();
 
     connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
@@ -109,14 +101,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Guarded([this] { FormCreate(); })();
 }
 
-TForm1::~TForm1() {
-    if (Form1 == this) {
-        Form1 = nullptr;
-    }
-}
-
 void TForm1::CreateLargeCorners() {
-    Shape9 = Placed(new Shape(this, kWhite, Shape::Outline::None), 216, 168, 152, 152);
+    Shape9 = Placed(new Shape(this, settings_.background, Shape::Outline::None), 216, 168, 152,
+                    152);
     Image1 = PreviewCell(this, 232, 184, 41);
     Image2 = PreviewCell(this, 312, 184, 41);
     Image3 = PreviewCell(this, 232, 264, 41);
@@ -126,10 +113,11 @@ void TForm1::CreateLargeCorners() {
 void TForm1::CreateColourChoosers() {
     const QPixmap pencil = GlyphFromBitmap(QImage(":/pencil16.xpm"));
     Label1 = new Label(this, {32, 152}, "Background color:", BoldFont());
-    Shape1 = Placed(new Shape(this, kWhite, Shape::Outline::Black), 32, 168, 73, 20);
+    Shape1 =
+        Placed(new Shape(this, settings_.background, Shape::Outline::Black), 32, 168, 73, 20);
     SpeedButton1 = Placed(new SpeedButton(this, pencil), 112, 168, 25, 20);
     Label2 = new Label(this, {32, 208}, "Corner and side color:", BoldFont());
-    Shape2 = Placed(new Shape(this, kBlue, Shape::Outline::Black), 32, 224, 73, 20);
+    Shape2 = Placed(new Shape(this, settings_.corner, Shape::Outline::Black), 32, 224, 73, 20);
     SpeedButton2 = Placed(new SpeedButton(this, pencil), 112, 224, 25, 20);
 }
 
@@ -139,7 +127,7 @@ void TForm1::CreateLargeSidesAndCentre() {
     Image6 = PreviewCell(this, 312, 224, 41);
     Image7 = PreviewCell(this, 232, 224, 41);
     Image8 = PreviewCell(this, 272, 264, 41);
-    Shape7 = Placed(new Shape(this, kBlue, Shape::Outline::None), 272, 224, 41, 41);
+    Shape7 = Placed(new Shape(this, settings_.corner, Shape::Outline::None), 272, 224, 41, 41);
 }
 
 void TForm1::CreateBanner() {
@@ -177,7 +165,7 @@ void TForm1::CreateSmallSet() {
     Image15 = PreviewCell(this, 304, 232, 25);
     Image16 = PreviewCell(this, 256, 232, 25);
     Image17 = PreviewCell(this, 280, 256, 25);
-    Shape11 = Placed(new Shape(this, kBlue, Shape::Outline::None), 280, 232, 25, 25);
+    Shape11 = Placed(new Shape(this, settings_.corner, Shape::Outline::None), 280, 232, 25, 25);
     for (QWidget* control : SmallSet()) {
         control->hide();
     }
@@ -190,21 +178,10 @@ void TForm1::CreateLinksAndButton() {
     BitBtn1->setFocusPolicy(Qt::StrongFocus);
 }
 
-void TForm1::CreateStencils() {
-    Panel1 = Placed(new Panel(this, "Panel1"), 112, 408, 273, 273);
-    Shape3 = Placed(new Shape(Panel1, kWhite, Shape::Outline::None), 0, 0, 273, 273);
-    Shape4 = Placed(new Shape(Panel1, kBlue, Shape::Outline::None, Shape::Figure::Circle), 16, 16,
-                    241, 241);
-    Panel2 = Placed(new Panel(this, "Panel2"), 420, 344, 273, 273);
-    Shape5 = Placed(new Shape(Panel2, kWhite, Shape::Outline::None), 0, 0, 273, 273);
-    Shape6 = Placed(new Shape(Panel2, kBlue, Shape::Outline::None, Shape::Figure::Square), 16, 16,
-                    241, 241);
-}
-
 void TForm1::CreateSizeButtons() {
     RadioButton1 = Placed(new RadioButton(this, "Large"), 32, 280, 49, 17);
-    RadioButton1->setChecked(true);
     RadioButton2 = Placed(new RadioButton(this, "Small"), 96, 280, 49, 17);
+    (settings_.size == CornerSize::Large ? RadioButton1 : RadioButton2)->setChecked(true);
 }
 
 void TForm1::FormCreate() {
@@ -216,45 +193,51 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::RefreshPreview() {
-    const std::string folderPath = WorkingFolder() + "/";
-    MakeTiles(folderPath);
+    const std::filesystem::path folder = WorkingFolder();
+    MakeTiles(folder, settings_);
     // Every file is read before any cell changes, so that a failure leaves
     // the preview as it was.
     std::array<QPixmap, kTileWindows.size()> pictures;
     for (std::size_t tile = 0; tile < pictures.size(); ++tile) {
-        pictures[tile] = ReadTilePicture(folderPath + kTileWindows[tile].fileName);
+        pictures[tile] = ReadTilePicture(folder / kTileWindows[tile].fileName);
     }
     const std::array<PictureBox*, 8> cells =
-        SelectedCornerSize() == CornerSize::Large ? LargeCells() : SmallCells();
+        settings_.size == CornerSize::Large ? LargeCells() : SmallCells();
     for (std::size_t tile = 0; tile < cells.size(); ++tile) {
         cells[tile]->SetPicture(pictures[tile]);
     }
 }
 
-void TForm1::SpeedButton1Click() { PickColour(*Shape1, {Shape1, Shape3, Shape5, Shape9}); }
+void TForm1::SpeedButton1Click() { PickColour(settings_.background); }
 
-void TForm1::SpeedButton2Click() {
-    // The hidden set's centre too, so that it is right when its set shows.
-    PickColour(*Shape2, {Shape2, Shape4, Shape6, Shape7, Shape11});
-}
+void TForm1::SpeedButton2Click() { PickColour(settings_.corner); }
 
-void TForm1::PickColour(const Shape& swatch, std::initializer_list<Shape*> shapes) {
-    ColorDialog1.SetColor(swatch.Fill());
+void TForm1::PickColour(Colour& colour) {
+    ColorDialog1.SetColor(colour);
     if (!ColorDialog1.Execute(this)) {
         return;
     }
-    for (Shape* shape : shapes) {
-        shape->SetFill(ColorDialog1.Color());
-    }
+    colour = ColorDialog1.Color();
+    ShowColours();
     RefreshPreview();
 }
 
+void TForm1::ShowColours() {
+    for (Shape* shape : {Shape1, Shape9}) {
+        shape->SetFill(settings_.background);
+    }
+    for (Shape* shape : {Shape2, Shape7, Shape11}) {
+        shape->SetFill(settings_.corner);
+    }
+}
+
 void TForm1::RadioButton1Click() {
+    settings_.size = RadioButton1->isChecked() ? CornerSize::Large : CornerSize::Small;
     for (QWidget* control : LargeSet()) {
-        control->setVisible(RadioButton1->isChecked());
+        control->setVisible(settings_.size == CornerSize::Large);
     }
     for (QWidget* control : SmallSet()) {
-        control->setVisible(RadioButton2->isChecked());
+        control->setVisible(settings_.size == CornerSize::Small);
     }
     RefreshPreview();
 }
@@ -269,17 +252,11 @@ void TForm1::BitBtn1Click() {
     if (!SaveDialog1.Execute(this)) {
         return;
     }
-    const std::string pagePath = QFile::encodeName(SaveDialog1.FileName()).toStdString();
-    MakeTiles(FolderPathOf(pagePath));
-    WritePage(pagePath);
+    CreateCorners(LocalPath(SaveDialog1.FileName()), settings_);
     if (AskYesNo(this, "Do you want to view your table now?")) {
         // The desktop opens it with its program for HTML files; nothing waits.
         QDesktopServices::openUrl(QUrl::fromLocalFile(SaveDialog1.FileName()));
     }
-}
-
-CornerSize TForm1::SelectedCornerSize() const {
-    return RadioButton1->isChecked() ? CornerSize::Large : CornerSize::Small;
 }
 
 std::array<PictureBox*, 8> TForm1::LargeCells() const {
@@ -296,22 +273,6 @@ std::array<QWidget*, 9> TForm1::LargeSet() const {
 
 std::array<QWidget*, 9> TForm1::SmallSet() const {
     return {Image10, Image14, Image11, Image16, Shape11, Image15, Image12, Image17, Image13};
-}
-
-void TForm1::MakeTiles(const std::string& folderPath) {
-    const TileColours colours{Shape3->Fill(), Shape4->Fill()};
-    orbelle::MakeTiles(
-        folderPath, colours,
-        [this](const RgbImage& raster, const std::string& path) { SaveTile(raster, path); });
-}
-
-void TForm1::SaveTile(const RgbImage& raster, const std::string& path) {
-    orbelle::SaveTile(raster, path, TileSize(SelectedCornerSize()));
-}
-
-void TForm1::WritePage(const std::string& pagePath) {
-    orbelle::WritePage(pagePath, {SelectedCornerSize(), Shape1->Fill(), Shape2->Fill(),
-                                  QApplication::applicationDisplayName().toStdString()});
 }
 
 }  // namespace orbelle

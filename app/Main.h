@@ -2,37 +2,33 @@
 
 #include "Bevel.h"
 #include "ColorDialog.h"
-#include "CornerSize.h"
 #include "Label.h"
 #include "LinkLabel.h"
-#include "Panel.h"
 #include "PictureBox.h"
 #include "RadioButton.h"
-#include "RgbImage.h"
 #include "SaveDialog.h"
+#include "Settings.h"
 #include "Shape.h"
 #include "SpeedButton.h"
 
 #include <QPushButton>
 #include <QWidget>
 #include <array>
-#include <initializer_list>
-#include <string>
+#include <filesystem>
 
 namespace orbelle {
 
-// The main window. The settings live in its controls: the background colour
-// is Shape1's fill, the corner colour Shape2's, and the corner size is Large
-// while RadioButton1 is selected. Every operation reads them when it runs.
+// The main window. It holds the settings and shows them: the swatches and
+// the preview centres show the colours, the size buttons the corner size.
+// The preview and "Create corners" hand them to the same calls that
+// orbelle-make makes.
 class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
 
     // The controls in creation order; a later one is drawn over an earlier
     // one. The Large preview set is Image1 to Image8 round Shape7, the Small
-    // set Image10 to Image17 round Shape11; the stencil panels lie outside
-    // the client area.
+    // set Image10 to Image17 round Shape11.
     Shape* Shape9;
     PictureBox* Image1;
     PictureBox* Image2;
@@ -72,12 +68,6 @@ public:
     LinkLabel* Label11;
     LinkLabel* Label12;
     QPushButton* BitBtn1;
-    Panel* Panel1;
-    Shape* Shape3;
-    Shape* Shape4;
-    Panel* Panel2;
-    Shape* Shape5;
-    Shape* Shape6;
     RadioButton* RadioButton1;
     RadioButton* RadioButton2;
 
@@ -90,11 +80,9 @@ public:
     // Rewrites the tile set in the working folder and loads it into the
     // visible preview set; the hidden set keeps what it showed last.
     void RefreshPreview();
-    // The background colour picker: the swatch, both stencil backgrounds and
-    // the preview background take the colour chosen.
+    // The background colour picker.
     void SpeedButton1Click();
-    // The corner colour picker: the swatch, the disc, the square and the
-    // centres of both preview sets take the colour chosen.
+    // The corner colour picker.
     void SpeedButton2Click();
     // The corner size switch, run when either size button becomes selected:
     // shows the preview set of the selected size and refreshes it.
@@ -105,20 +93,14 @@ public:
     // and the page, then offers to open the page.
     void BitBtn1Click();
 
-    // Writes the tile set into the folder (a path ending in "/") in the
-    // colours of the stencil shapes.
-    void MakeTiles(const std::string& folderPath);
-    // Finishes one tile at the corner size selected at the moment of the call.
-    void SaveTile(const RgbImage& raster, const std::string& path);
-    // Writes the page for the current corner size and colours.
-    void WritePage(const std::string& pagePath);
-
 private:
-    // Opens the colour dialog at the swatch's colour. On OK the shapes take
-    // the colour chosen, in the order given, and the preview is refreshed,
-    // also when the colour is the same.
-    void PickColour(const Shape& swatch, std::initializer_list<Shape*> shapes);
-    CornerSize SelectedCornerSize() const;
+    // Opens the colour dialog at the colour. On OK the colour becomes the one
+    // chosen, everything that shows it follows, and the preview is
+    // refreshed, also when the colour is the same.
+    void PickColour(Colour& colour);
+    // The swatches and the centres of both preview sets (the hidden one too,
+    // so that it is right when its set shows) in the colours of the settings.
+    void ShowColours();
     // The cells of a preview set in the order of the tile set's files.
     std::array<PictureBox*, 8> LargeCells() const;
     std::array<PictureBox*, 8> SmallCells() const;
@@ -133,12 +115,9 @@ private:
     void CreateInstructions();
     void CreateSmallSet();
     void CreateLinksAndButton();
-    void CreateStencils();
     void CreateSizeButtons();
-};
 
-// The main window, set as soon as its construction begins, so that code
-// reached from FormCreate may already use it.
-extern TForm1* Form1;
+    Settings settings_;
+};
 
 }  // namespace orbelle

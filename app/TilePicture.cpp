@@ -23,7 +23,7 @@ QImage ToQImage(const RgbImage& picture) {
 
 }  // namespace
 
-QPixmap ReadTilePicture(const std::string& path) {
+QPixmap ReadTilePicture(const std::filesystem::path& path) {
     return QPixmap::fromImage(ToQImage(DecodeJpeg(ReadWholeFile(path))));
 }
 

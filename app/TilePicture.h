@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QPixmap>
-#include <string>
+#include <filesystem>
 
 namespace orbelle {
 
@@ -9,6 +9,6 @@ namespace orbelle {
 // step uses (floating-point DCT, fancy upsampling), so that the preview shows
 // exactly the pixels that reader gets and not those of Qt's image plugin.
 // Throws the file layer's and the reader's errors.
-QPixmap ReadTilePicture(const std::string& path);
+QPixmap ReadTilePicture(const std::filesystem::path& path);
 
 }  // namespace orbelle

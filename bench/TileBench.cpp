@@ -17,16 +17,15 @@
 namespace orbelle::bench {
 namespace {
 
-constexpr TileColours kColours{kWhite, kBlue};
-
-CornerSize SizeOf(const benchmark::State& state) {
-    return state.range(0) == 41 ? CornerSize::Large : CornerSize::Small;
+// White around a blue box, at the benchmark's tile size.
+Settings SettingsOf(const benchmark::State& state) {
+    return {.size = state.range(0) == 41 ? CornerSize::Large : CornerSize::Small};
 }
 
 std::vector<RgbImage> Rasters() {
     std::vector<RgbImage> rasters;
     rasters.reserve(kTileWindows.size());
-    for (const TileWindow& window : kTileWindows) rasters.push_back(DrawTile(window, kColours));
+    for (const TileWindow& window : kTileWindows) rasters.push_back(DrawTile(window, Settings{}));
     return rasters;
 }
 
@@ -48,12 +47,12 @@ private:
 
 void BM_MakeTiles(benchmark::State& state) {
     const TemporaryFolder folder;
-    const CornerSize size = SizeOf(state);
-    MakeTiles(folder.path(), kColours, size);  // the files exist, as in a running preview
+    const Settings settings = SettingsOf(state);
+    MakeTiles(folder.path(), settings);  // the files exist, as in a running preview
 
     ResetHeapPeak();
     const std::size_t before = HeapInUse();
-    for (auto _ : state) MakeTiles(folder.path(), kColours, size);
+    for (auto _ : state) MakeTiles(folder.path(), settings);
     state.counters["peak_heap_KiB"] = double(HeapPeak() - before) / 1024;
 }
 
@@ -80,7 +79,7 @@ private:
 };
 
 void BM_CodecFloor(benchmark::State& state) {
-    const CodecFloor floor(TileSize(SizeOf(state)));
+    const CodecFloor floor(TilePixels(SettingsOf(state)));
     for (auto _ : state) floor.Run();
 }
 
@@ -88,12 +87,12 @@ void BM_CodecFloor(benchmark::State& state) {
 // both alike: the counter is MakeTiles' time over the floor's.
 void BM_MakeTilesOverFloor(benchmark::State& state) {
     const TemporaryFolder folder;
-    const CornerSize size = SizeOf(state);
-    const CodecFloor floor(TileSize(size));
+    const Settings settings = SettingsOf(state);
+    const CodecFloor floor(TilePixels(settings));
     std::chrono::duration<double> makeTiles{}, codec{};
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        MakeTiles(folder.path(), kColours, size);
+        MakeTiles(folder.path(), settings);
         const auto middle = std::chrono::steady_clock::now();
         floor.Run();
         codec += std::chrono::steady_clock::now() - middle;
@@ -103,7 +102,7 @@ void BM_MakeTilesOverFloor(benchmark::State& state) {
 }
 
 void BM_ShrinkTileSet(benchmark::State& state) {
-    const int n = TileSize(SizeOf(state));
+    const int n = TilePixels(SettingsOf(state));
     const std::vector<RgbImage> rasters = Rasters();
     for (auto _ : state) {
         for (const RgbImage& raster : rasters) benchmark::DoNotOptimize(LinearShrink(raster, n, n));

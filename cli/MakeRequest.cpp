@@ -1,7 +1,5 @@
 #include "MakeRequest.h"
 
-#include "ApplicationTitle.h"
-
 #include <algorithm>
 #include <cctype>
 
@@ -39,7 +37,6 @@ std::string PagePath(const std::string& text) {
 
 MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
     MakeRequest request;
-    request.page = {CornerSize::Large, kWhite, kBlue, kApplicationTitle};
     if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
         request.help = true;
         return request;
@@ -63,9 +60,9 @@ MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
             } else {
                 Refuse(option + " needs a value");
             }
-            if (option == "--background") request.page.background = ParseColour(option, value);
-            if (option == "--corner") request.page.corner = ParseColour(option, value);
-            if (option == "--size") request.page.size = ParseSize(value);
+            if (option == "--background") request.settings.background = ParseColour(option, value);
+            if (option == "--corner") request.settings.corner = ParseColour(option, value);
+            if (option == "--size") request.settings.size = ParseSize(value);
         } else if (!request.pagePath.empty()) {
             Refuse("only one PAGE may be given");
         } else {

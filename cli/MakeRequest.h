@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WritePage.h"
+#include "Settings.h"
 
 #include <stdexcept>
 #include <string>
@@ -12,7 +12,7 @@ namespace orbelle {
 struct MakeRequest {
     bool help = false;
     std::string pagePath;
-    PageSettings page;
+    Settings settings;
 };
 
 // A command line that cannot be followed; the text is one line for the user.

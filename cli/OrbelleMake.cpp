@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        orbelle::CreateCorners(request.pagePath, request.page,
-                               [](const std::string& path) { std::cout << path << '\n'; });
+        orbelle::CreateCorners(request.pagePath, request.settings,
+                               [](const std::filesystem::path& path) { std::cout << path.string() << '\n'; });
     } catch (const std::exception& error) {
         std::cout.flush();
         std::cerr << orbelle::DisplayText(error.what()) << '\n';

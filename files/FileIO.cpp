@@ -26,7 +26,7 @@ std::string Reason(int error) {
     return text;
 }
 
-[[noreturn]] void ThrowFileError(const char* what, const std::string& path, int error) {
+[[noreturn]] void ThrowFileError(const char* what, const std::filesystem::path& path, int error) {
     throw OrbelleError(std::string(what) + " \"" + FullPath(path) + "\". " + Reason(error));
 }
 
@@ -70,7 +70,7 @@ FileStepObserver& Observer() {
     return observer;
 }
 
-void Observe(FileStep step, const std::string& path) {
+void Observe(FileStep step, const std::filesystem::path& path) {
     if (Observer()) Observer()(step, path);
 }
 
@@ -78,13 +78,13 @@ void Observe(FileStep step, const std::string& path) {
 
 void SetFileStepObserver(FileStepObserver observer) { Observer() = std::move(observer); }
 
-std::string FullPath(const std::string& path) {
+std::string FullPath(const std::filesystem::path& path) {
     std::error_code ignored;
-    std::filesystem::path full = std::filesystem::absolute(path, ignored);
-    return full.empty() ? path : full.lexically_normal().string();
+    const std::filesystem::path full = std::filesystem::absolute(path, ignored);
+    return (full.empty() ? path : full.lexically_normal()).string();
 }
 
-void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+void WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
     if (file.get() < 0) ThrowFileError("Cannot create file", path, errno);
     if (!Lock(file.get(), LOCK_EX)) ThrowFileError("Cannot create file", path, errno);
@@ -104,7 +104,7 @@ void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes
     Observe(FileStep::Written, path);
 }
 
-Bytes ReadWholeFile(const std::string& path) {
+Bytes ReadWholeFile(const std::filesystem::path& path) {
     // Without blocking, so that a named pipe cannot stall the open.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) ThrowFileError("Cannot open file", path, errno);

@@ -26,7 +26,7 @@ RgbImage Gradient(int width, int height) {
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
     const std::string corpus = std::string(argv[1]) + "/";
-    const TileColours colours{kWhite, kBlue};
+    const Settings colours{};
 
     const std::string jpeg = corpus + "ShrinkSource/";
     Save(jpeg + "corner1.jpg", EncodeJpeg(DrawTile(kTileWindows[0], colours)));

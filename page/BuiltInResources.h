@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +20,6 @@ const std::vector<BuiltInResource>& BuiltInResources();
 // Copies the named resource, letter case ignored, into the file, which is
 // created or replaced. Throws "Resource <name> not found", with the name as
 // asked, before the file is touched.
-void SaveResourceToFile(const std::string& name, const std::string& path);
+void SaveResourceToFile(const std::string& name, const std::filesystem::path& path);
 
 }  // namespace orbelle

@@ -1,23 +1,14 @@
 #include "CreateCorners.h"
 
-#include "FolderPath.h"
-#include "MakeTiles.h"
-#include "TileFile.h"
+#include "WritePage.h"
 
 namespace orbelle {
 
-void CreateCorners(const std::string& pagePath, const PageSettings& page,
-                   const std::function<void(const std::string& path)>& written) {
-    const auto report = [&](const std::string& path) {
-        if (written) written(path);
-    };
-    MakeTiles(FolderPathOf(pagePath), {page.background, page.corner},
-              [&](const RgbImage& raster, const std::string& path) {
-                  SaveTile(raster, path, TileSize(page.size));
-                  report(path);
-              });
-    WritePage(pagePath, page);
-    report(pagePath);
+void CreateCorners(const std::filesystem::path& pagePath, const Settings& settings,
+                   const FileWritten& written) {
+    MakeTiles(pagePath.parent_path(), settings, written);
+    WritePage(pagePath, settings);
+    if (written) written(pagePath);
 }
 
 }  // namespace orbelle

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "WritePage.h"
+#include "MakeTiles.h"
+#include "Settings.h"
 
-#include <functional>
-#include <string>
+#include <filesystem>
 
 namespace orbelle {
 
-// Writes the tile set into the page's folder, then the page itself. Each
-// file's path is passed to `written` as soon as the file is complete. The
-// first failure ends the work; files written before it stay.
-void CreateCorners(const std::string& pagePath, const PageSettings& page,
-                   const std::function<void(const std::string& path)>& written = {});
+// Writes the tile set into the page's folder, where the page's bare image
+// names find it, then the page itself. The first failure ends the work;
+// files written before it stay.
+void CreateCorners(const std::filesystem::path& pagePath, const Settings& settings,
+                   const FileWritten& written = {});
 
 }  // namespace orbelle

@@ -17,7 +17,7 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-void SaveResourceToFile(const std::string& name, const std::string& path) {
+void SaveResourceToFile(const std::string& name, const std::filesystem::path& path) {
     const auto& resources = BuiltInResources();
     const auto found = std::find_if(resources.begin(), resources.end(), [&](const BuiltInResource& r) {
         return SameIgnoringCase(r.name, name);

@@ -1,5 +1,6 @@
 #include "WritePage.h"
 
+#include "ApplicationTitle.h"
 #include "BuiltInResources.h"
 #include "ColorToHtml.h"
 #include "FileIO.h"
@@ -10,15 +11,15 @@
 
 namespace orbelle {
 
-void WritePage(const std::string& pagePath, const PageSettings& page) {
-    SaveResourceToFile(page.size == CornerSize::Large ? "lcorners" : "scorners", pagePath);
+void WritePage(const std::filesystem::path& pagePath, const Settings& settings) {
+    SaveResourceToFile(settings.size == CornerSize::Large ? "lcorners" : "scorners", pagePath);
 
     const Bytes copied = ReadWholeFile(pagePath);
     std::vector<std::string> lines = SplitLines({reinterpret_cast<const char*>(copied.data()), copied.size()});
     const std::pair<const char*, std::string> placeholders[] = {
-        {"%prog_title%", page.title},
-        {"%bg_color%", ColorToHtml(page.background)},
-        {"%bg_table%", ColorToHtml(page.corner)},
+        {"%prog_title%", kApplicationTitle},
+        {"%bg_color%", ColorToHtml(settings.background)},
+        {"%bg_table%", ColorToHtml(settings.corner)},
     };
     // Each pass works on the whole text the one before it left.
     for (const auto& [placeholder, value] : placeholders) {

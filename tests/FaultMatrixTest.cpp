@@ -94,7 +94,7 @@ TEST(FaultMatrix, TileWriter) {
             std::string message;
             {
                 const FaultAfterStep injected(side2, step, fault);
-                message = MessageOf([&] { MakeTiles(folder.path(), {kWhite, kBlue}, CornerSize::Large); });
+                message = MessageOf([&] { MakeTiles(folder.path(), Settings{}); });
             }
             if (reason[0] == '\0') {
                 // The file is simply created again: the set completes.
@@ -127,7 +127,7 @@ TEST(FaultMatrix, PageWriter) {
             std::string message;
             {
                 const FaultAfterStep injected(page, step, fault);
-                message = MessageOf([&] { WritePage(page, {CornerSize::Small, kWhite, kBlue, "Orbelle"}); });
+                message = MessageOf([&] { WritePage(page, {.size = CornerSize::Small}); });
             }
             if (reason[0] == '\0') {
                 EXPECT_EQ(message, "(no error)");
@@ -152,7 +152,7 @@ TEST(FaultMatrix, AFileTooLargeToWriteIsLeftCutShort) {
     small.rlim_cur = 1000;  // the page is 1,621 bytes
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const std::string message =
-        MessageOf([&] { WritePage(page, {CornerSize::Large, kWhite, kBlue, "Orbelle"}); });
+        MessageOf([&] { WritePage(page, Settings{}); });
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_EQ(message, "Stream write error");

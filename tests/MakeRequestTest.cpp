@@ -20,17 +20,16 @@ TEST(MakeRequest, DefaultsAreThoseOfAFreshStart) {
     const MakeRequest request = Parse({"Table.html"});
     EXPECT_FALSE(request.help);
     EXPECT_EQ(request.pagePath, "Table.html");
-    EXPECT_EQ(request.page.size, CornerSize::Large);
-    EXPECT_EQ(request.page.background, kWhite);
-    EXPECT_EQ(request.page.corner, kBlue);
-    EXPECT_EQ(request.page.title, "Orbelle");
+    EXPECT_EQ(request.settings.size, CornerSize::Large);
+    EXPECT_EQ(request.settings.background, kWhite);
+    EXPECT_EQ(request.settings.corner, kBlue);
 }
 
 TEST(MakeRequest, ReadsOptionsInBothForms) {
     const MakeRequest request = Parse({"--background", "#123456", "--corner=abcdef", "--size=small", "out/page"});
-    EXPECT_EQ(request.page.background, MakeColour(0x12, 0x34, 0x56));
-    EXPECT_EQ(request.page.corner, MakeColour(0xAB, 0xCD, 0xEF));
-    EXPECT_EQ(request.page.size, CornerSize::Small);
+    EXPECT_EQ(request.settings.background, MakeColour(0x12, 0x34, 0x56));
+    EXPECT_EQ(request.settings.corner, MakeColour(0xAB, 0xCD, 0xEF));
+    EXPECT_EQ(request.settings.size, CornerSize::Small);
     EXPECT_EQ(request.pagePath, "out/page.html");
 }
 

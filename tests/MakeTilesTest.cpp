@@ -10,7 +10,7 @@
 namespace orbelle::test {
 namespace {
 
-constexpr TileColours kDefault{kWhite, kBlue};
+constexpr Settings kDefault{};
 const char* const kNames[] = {"corner1.jpg", "corner2.jpg", "corner3.jpg", "corner4.jpg",
                               "side1.jpg",   "side2.jpg",   "side3.jpg",   "side4.jpg"};
 
@@ -22,23 +22,26 @@ bool Near(const std::uint8_t* pixel, Colour colour) {
            std::abs(pixel[2] - BlueOf(colour)) <= 8;
 }
 
-TEST(MakeTiles, HandsOverTheEightTilesInOrder) {
+TEST(MakeTiles, WritesTheEightTilesInOrderEachBeforeTheNext) {
+    TestFolder folder;
     std::vector<std::string> seen;
-    MakeTiles("out/", kDefault, [&](const RgbImage& raster, const std::string& path) {
-        seen.push_back(path + " " + std::to_string(raster.width) + "x" +
-                       std::to_string(raster.height));
+    MakeTiles(folder.path(), kDefault, [&](const std::filesystem::path& path) {
+        // Every tile is finished when it is reported, and the next not begun.
+        const RgbImage tile = ReadTile(path);
+        seen.push_back(path.filename().string() + " " + std::to_string(tile.width) + "x" +
+                       std::to_string(tile.height) + " of " +
+                       std::to_string(std::distance(std::filesystem::directory_iterator(folder.path()), {})));
     });
     EXPECT_EQ(seen, (std::vector<std::string>{
-                        "out/corner1.jpg 136x136", "out/corner2.jpg 136x136",
-                        "out/corner3.jpg 136x136", "out/corner4.jpg 136x136",
-                        "out/side1.jpg 136x136", "out/side2.jpg 136x136",
-                        "out/side3.jpg 136x116", "out/side4.jpg 136x136"}));
+                        "corner1.jpg 41x41 of 1", "corner2.jpg 41x41 of 2", "corner3.jpg 41x41 of 3",
+                        "corner4.jpg 41x41 of 4", "side1.jpg 41x41 of 5", "side2.jpg 41x41 of 6",
+                        "side3.jpg 41x41 of 7", "side4.jpg 41x41 of 8"}));
 }
 
 TEST(MakeTiles, WritesEightTilesAtTheCornerSize) {
     for (const auto& [size, n] : {std::pair{CornerSize::Large, 41}, {CornerSize::Small, 25}}) {
         TestFolder folder;
-        MakeTiles(folder.path(), kDefault, size);
+        MakeTiles(folder.path(), {.size = size});
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 8);
         for (const char* name : kNames) {
             const RgbImage tile = ReadTile(folder / name);
@@ -59,14 +62,15 @@ TEST(MakeTiles, WritesEightTilesAtTheCornerSize) {
     }
 }
 
-TEST(MakeTiles, JoinsTheFolderPathAsText) {
+TEST(MakeTiles, WritesIntoTheFolderNamedOrTheCurrentOne) {
     TestFolder folder;
-    MakeTiles(folder / "pre", kDefault, CornerSize::Small);
-    for (const char* name : kNames) EXPECT_TRUE(Exists(folder / "pre" + name)) << name;
+    std::filesystem::create_directory(folder / "site");
+    MakeTiles(folder / "site", {.size = CornerSize::Small});
+    for (const char* name : kNames) EXPECT_TRUE(Exists(folder / "site/" + name)) << name;
 
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
-    MakeTiles("", kDefault, CornerSize::Small);
+    MakeTiles("", {.size = CornerSize::Small});
     std::filesystem::current_path(previous);
     for (const char* name : kNames) EXPECT_TRUE(Exists(folder / name)) << name;
 }
@@ -77,7 +81,7 @@ TEST(MakeTiles, StopsAtTheFirstTileThatCannotBeWritten) {
     std::filesystem::remove(folder / "side2.jpg");
     std::filesystem::create_directory(folder / "side2.jpg");
 
-    EXPECT_EQ(MessageOf([&] { MakeTiles(folder.path(), kDefault, CornerSize::Large); }),
+    EXPECT_EQ(MessageOf([&] { MakeTiles(folder.path(), kDefault); }),
               "Cannot create file \"" + folder / "side2.jpg" + "\". Is a directory");
     for (const char* name : {"corner1.jpg", "corner2.jpg", "corner3.jpg", "corner4.jpg", "side1.jpg"})
         EXPECT_EQ(ReadTile(folder / name).width, 41) << name;
@@ -88,10 +92,10 @@ TEST(MakeTiles, StopsAtTheFirstTileThatCannotBeWritten) {
 TEST(MakeTiles, WritesNothingWithoutAFolder) {
     TestFolder folder;
     WriteText(folder / "file", "x");
-    EXPECT_EQ(MessageOf([&] { MakeTiles(folder / "missing/", kDefault, CornerSize::Large); }),
+    EXPECT_EQ(MessageOf([&] { MakeTiles(folder / "missing", kDefault); }),
               "Cannot create file \"" + folder / "missing/corner1.jpg" +
                   "\". No such file or directory");
-    EXPECT_EQ(MessageOf([&] { MakeTiles(folder / "file/", kDefault, CornerSize::Large); }),
+    EXPECT_EQ(MessageOf([&] { MakeTiles(folder / "file", kDefault); }),
               "Cannot create file \"" + folder / "file/corner1.jpg" + "\". Not a directory");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }

@@ -6,7 +6,7 @@
 namespace orbelle::test {
 namespace {
 
-constexpr TileColours kDefault{kWhite, kBlue};
+constexpr Settings kDefault{};
 constexpr Colour kMarker = 0x00123456;
 
 Colour ColourAt(const RgbImage& image, int x, int y) {
@@ -14,9 +14,9 @@ Colour ColourAt(const RgbImage& image, int x, int y) {
     return MakeColour(p[0], p[1], p[2]);
 }
 
-RgbImage Tile(const char* name, const TileColours& colours = kDefault) {
+RgbImage Tile(const char* name, const Settings& settings = kDefault) {
     for (const TileWindow& window : kTileWindows) {
-        if (std::string(window.fileName) == name) return DrawTile(window, colours);
+        if (std::string(window.fileName) == name) return DrawTile(window, settings);
     }
     throw std::logic_error(name);
 }
@@ -119,7 +119,7 @@ TEST(TileWindows, EqualColoursGiveTilesOfOneColour) {
 }
 
 TEST(TileWindows, EveryPixelIsOneOfTheTwoColours) {
-    const TileColours colours{0x0000FF00, 0x000000FF};
+    const Settings colours{0x0000FF00, 0x000000FF};
     for (const TileWindow& window : kTileWindows) {
         const RgbImage tile = DrawTile(window, colours);
         for (int y = 0; y < tile.height; ++y) {

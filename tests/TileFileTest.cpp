@@ -15,7 +15,7 @@
 namespace orbelle::test {
 namespace {
 
-constexpr TileColours kDefault{kWhite, kBlue};
+constexpr Settings kDefault{};
 const TileWindow& kCorner1 = kTileWindows[0];
 const TileWindow& kSide3 = kTileWindows[6];
 

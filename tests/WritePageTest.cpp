@@ -1,5 +1,4 @@
 #include "BuiltInResources.h"
-#include "FolderPath.h"
 #include "TestSupport.h"
 #include "WritePage.h"
 
@@ -32,7 +31,7 @@ TEST(WritePage, FillsTheTemplateOfTheCornerSize) {
     };
     for (const PageCase& c : cases) {
         TestFolder folder;
-        WritePage(folder / "Table.html", {c.size, c.background, c.corner, "Orbelle"});
+        WritePage(folder / "Table.html", {c.background, c.corner, c.size});
         EXPECT_EQ(ReadText(folder / "Table.html"), Fixture(c.fixture)) << c.fixture;
     }
 }
@@ -40,7 +39,7 @@ TEST(WritePage, FillsTheTemplateOfTheCornerSize) {
 TEST(WritePage, ReplacesALongerPageEntirely) {
     TestFolder folder;
     WriteText(folder / "Table.html", std::string(100000, 'x'));
-    WritePage(folder / "Table.html", {CornerSize::Large, kWhite, kBlue, "Orbelle"});
+    WritePage(folder / "Table.html", Settings{});
     EXPECT_EQ(ReadText(folder / "Table.html"), Fixture("page-large-FFFFFF-0000FF.html"));
 }
 
@@ -48,7 +47,7 @@ TEST(WritePage, ReportsAPageThatCannotBeWritten) {
     TestFolder folder;
     WriteText(folder / "file", "x");
     std::filesystem::create_directory(folder / "dir.html");
-    const PageSettings page{CornerSize::Large, kWhite, kBlue, "Orbelle"};
+    const Settings page;
     EXPECT_EQ(MessageOf([&] { WritePage(folder / "missing/Table.html", page); }),
               "Cannot create file \"" + folder / "missing/Table.html" + "\". No such file or directory");
     EXPECT_EQ(MessageOf([&] { WritePage(folder / "file/Table.html", page); }),
@@ -97,12 +96,6 @@ TEST(Templates, AreAsciiWithCrLfAfterEveryLineButTheLast) {
     }
 }
 
-TEST(FolderPathOf, KeepsEverythingUpToTheLastSlash) {
-    EXPECT_EQ(FolderPathOf("/home/me/site/Table.html"), "/home/me/site/");
-    EXPECT_EQ(FolderPathOf("site/Table.html"), "site/");
-    EXPECT_EQ(FolderPathOf("Table.html"), "");
-    EXPECT_EQ(FolderPathOf("/Table.html"), "/");
-}
 
 }  // namespace
 }  // namespace orbelle::test

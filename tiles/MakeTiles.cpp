@@ -4,23 +4,19 @@
 
 namespace orbelle {
 
-RgbImage DrawTile(const TileWindow& window, const TileColours& colours) {
+RgbImage DrawTile(const TileWindow& window, const Settings& settings) {
     RgbImage raster(window.width, window.height);
-    DrawStencil(raster, window.figure, window.offsetX, window.offsetY, colours);
+    DrawStencil(raster, window.figure, window.offsetX, window.offsetY, settings);
     return raster;
 }
 
-void MakeTiles(const std::string& folderPath, const TileColours& colours,
-               const TileWriter& saveTile) {
+void MakeTiles(const std::filesystem::path& folder, const Settings& settings,
+               const FileWritten& written) {
     for (const TileWindow& window : kTileWindows) {
-        saveTile(DrawTile(window, colours), folderPath + window.fileName);
+        const std::filesystem::path path = folder / window.fileName;
+        SaveTile(DrawTile(window, settings), path, TilePixels(settings));
+        if (written) written(path);
     }
-}
-
-void MakeTiles(const std::string& folderPath, const TileColours& colours, CornerSize size) {
-    MakeTiles(folderPath, colours, [size](const RgbImage& raster, const std::string& path) {
-        SaveTile(raster, path, TileSize(size));
-    });
 }
 
 }  // namespace orbelle

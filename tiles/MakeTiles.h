@@ -1,29 +1,24 @@
 #pragma once
 
-#include "CornerSize.h"
 #include "RgbImage.h"
-#include "Stencil.h"
+#include "Settings.h"
 #include "TileWindows.h"
 
+#include <filesystem>
 #include <functional>
-#include <string>
 
 namespace orbelle {
 
-// Draws the raster of one tile window.
-RgbImage DrawTile(const TileWindow& window, const TileColours& colours);
+// Told each file's path as soon as the file is complete.
+using FileWritten = std::function<void(const std::filesystem::path& path)>;
 
-// Receives each tile raster with its file path and leaves the finished tile
-// file there before returning.
-using TileWriter = std::function<void(const RgbImage& raster, const std::string& path)>;
+// Draws the raster of one tile window in the colours of the settings.
+RgbImage DrawTile(const TileWindow& window, const Settings& settings);
 
-// Draws the eight tiles in their fixed order and hands each to saveTile.
-// The folder path is joined to the file names as text, so it should end in
-// "/". The first failure ends the set; tiles written before it stay.
-void MakeTiles(const std::string& folderPath, const TileColours& colours,
-               const TileWriter& saveTile);
-
-// The same with every tile finished at one corner size.
-void MakeTiles(const std::string& folderPath, const TileColours& colours, CornerSize size);
+// Writes the eight tiles of a tile set into the folder, in their fixed order,
+// each finished before the next is drawn. The first failure ends the set;
+// tiles written before it stay.
+void MakeTiles(const std::filesystem::path& folder, const Settings& settings,
+               const FileWritten& written = {});
 
 }  // namespace orbelle

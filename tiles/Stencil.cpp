@@ -53,12 +53,12 @@ void Fill(std::uint8_t* row, int first, int count, const std::vector<std::uint8_
 }  // namespace
 
 void DrawStencil(RgbImage& raster, Figure figure, int offsetX, int offsetY,
-                 const TileColours& colours) {
+                 const Settings& settings) {
     // The raster columns that the background rectangle covers.
     const int left = std::max(0, offsetX);
     const int right = std::min(raster.width - 1, offsetX + kBackgroundLast);
-    const std::vector<std::uint8_t> background = ColourRow(raster.width, colours.background);
-    const std::vector<std::uint8_t> corner = ColourRow(raster.width, colours.corner);
+    const std::vector<std::uint8_t> background = ColourRow(raster.width, settings.background);
+    const std::vector<std::uint8_t> corner = ColourRow(raster.width, settings.corner);
     for (int y = std::max(0, offsetY); y < raster.height && y - offsetY <= kBackgroundLast; ++y) {
         std::uint8_t* row = raster.Row(y);
         const Span columns = FigureColumns(figure, y - offsetY);

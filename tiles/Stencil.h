@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Colour.h"
 #include "RgbImage.h"
+#include "Settings.h"
 
 namespace orbelle {
 
@@ -16,16 +16,11 @@ enum class Figure {
     Square,  // 16..255 in x and y
 };
 
-struct TileColours {
-    Colour background;
-    Colour corner;
-};
-
 // Draws the stencil into the raster with the stencil's top-left pixel at
 // (offsetX, offsetY), so raster pixel (x, y) shows stencil pixel
-// (x - offsetX, y - offsetY). Raster pixels outside the background rectangle
-// are left as they are.
+// (x - offsetX, y - offsetY), in the colours of the settings. Raster pixels
+// outside the background rectangle are left as they are.
 void DrawStencil(RgbImage& raster, Figure figure, int offsetX, int offsetY,
-                 const TileColours& colours);
+                 const Settings& settings);
 
 }  // namespace orbelle

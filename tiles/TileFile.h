@@ -2,7 +2,7 @@
 
 #include "RgbImage.h"
 
-#include <string>
+#include <filesystem>
 
 namespace orbelle {
 
@@ -10,11 +10,11 @@ namespace orbelle {
 // whole before the target is first written, so both may be the same path.
 // On the way the target briefly holds the shrunk picture as a 32-bit bitmap
 // file, which is read back and encoded again.
-void ShrinkTileFile(const std::string& sourcePath, const std::string& targetPath, int width,
-                    int height);
+void ShrinkTileFile(const std::filesystem::path& sourcePath,
+                    const std::filesystem::path& targetPath, int width, int height);
 
 // Writes the raster as a JPEG at the path, then shrinks that file in place to
 // tileSize x tileSize. The path is the only scratch space used.
-void SaveTile(const RgbImage& raster, const std::string& path, int tileSize);
+void SaveTile(const RgbImage& raster, const std::filesystem::path& path, int tileSize);
 
 }  // namespace orbelle

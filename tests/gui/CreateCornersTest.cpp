@@ -191,11 +191,15 @@ private slots:
         QCOMPARE(user.Shown().back().kind, QString("file dialog"));
     }
 
-    void tilesAreCutFromTheStencilColoursAtTheMomentOfTheClick() {
-        form_->Shape3->SetFill(MakeColour(255, 0, 0));
-        form_->Shape4->SetFill(MakeColour(0, 255, 0));
-        DialogScript user({ChooseFile(InFolder("Table.html")), ClickEscapeButton()});
+    void tilesAndPageTakeTheColoursChosenInTheWindow() {
+        DialogScript user({ChooseColour(QColor(255, 0, 0)), ChooseColour(QColor(0, 255, 0)),
+                           ChooseFile(InFolder("Table.html")), ClickEscapeButton()});
+        form_->SpeedButton1->click();
+        form_->SpeedButton2->click();
         form_->BitBtn1->click();
+        const QByteArray page = Contents(InFolder("Table.html"));
+        QVERIFY(page.contains("bordercolor=\"#FF0000\""));
+        QVERIFY(page.contains("bgcolor=\"#00FF00\""));
         const RgbImage corner =
             DecodeJpeg(ReadWholeFile(QFile::encodeName(InFolder("corner1.jpg")).toStdString()));
         // JPEG keeps a flat colour within a few steps.

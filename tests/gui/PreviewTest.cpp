@@ -126,6 +126,14 @@ QStringList AllTiles() {
     return names;
 }
 
+// The main window, also while it is being built.
+TForm1* TheWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* form = dynamic_cast<TForm1*>(widget)) return form;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 class PreviewTest : public QObject {
@@ -176,8 +184,7 @@ private:
     // that take the corner colour, in one list: what each colour reached.
     QList<QColor> Fills() const {
         QList<QColor> fills;
-        for (const Shape* shape : {form_->Shape1, form_->Shape3, form_->Shape5, form_->Shape9,
-                                   form_->Shape2, form_->Shape4, form_->Shape6, form_->Shape7,
+        for (const Shape* shape : {form_->Shape1, form_->Shape9, form_->Shape2, form_->Shape7,
                                    form_->Shape11}) {
             fills << ToQColor(shape->Fill());
         }
@@ -185,8 +192,7 @@ private:
     }
 
     static QList<QColor> FillsOf(QColor background, QColor corner) {
-        return {background, background, background, background, corner,
-                corner,     corner,     corner,     corner};
+        return {background, background, corner, corner, corner};
     }
 
     // Presses a colour button ("background" or "corner").
@@ -219,11 +225,12 @@ private slots:
     void startWritesTheTilesWhileHiddenAndShowsThemInTheLargeSet() {
         QStringList writtenWhileShown;
         int writes = 0;
-        SetFileStepObserver([&](FileStep step, const std::string& path) {
+        SetFileStepObserver([&](FileStep step, const std::filesystem::path& path) {
             if (step != FileStep::Written) return;
             ++writes;
-            if (Form1 == nullptr || Form1->isVisible()) {
-                writtenWhileShown << QString::fromStdString(path);
+            const TForm1* window = TheWindow();
+            if (window == nullptr || window->isVisible()) {
+                writtenWhileShown << QString::fromStdString(path.string());
             }
         });
         form_ = std::make_unique<TForm1>();
@@ -254,7 +261,7 @@ private slots:
         const BlockedWorkingFolder blocked;
         bool windowShownAtError = true;
         DialogScript user({[&](QDialog& box) {
-            windowShownAtError = Form1->isVisible();
+            windowShownAtError = TheWindow()->isVisible();
             ClickDefaultButton()(box);
         }});
         form_ = std::make_unique<TForm1>();

@@ -161,13 +161,6 @@ private slots:
         QVERIFY(pencilShown);
     }
 
-    void stencilPanelsLieOutsideTheClientArea() {
-        for (const Panel* panel : {form_->Panel1, form_->Panel2}) {
-            QVERIFY(panel->isVisibleTo(form_.get()));
-            QVERIFY(!form_->rect().intersects(panel->geometry()));
-        }
-    }
-
     void tabMovesBetweenTheButtonAndTheSelectedSize() {
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QCOMPARE(QApplication::focusWidget(), form_->BitBtn1);
@@ -224,12 +217,6 @@ private slots:
         QVERIFY(form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(form_->windowTitle(), QString("Orbelle"));
-    }
-
-    void form1NamesTheWindowWhileItLives() {
-        QCOMPARE(Form1, form_.get());
-        form_.reset();
-        QCOMPARE(Form1, nullptr);
     }
 
     void startCreatesTheWorkingFolderBesideTheExecutable() {

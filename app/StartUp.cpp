@@ -6,7 +6,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     orbelle::InitialiseApplication();
-    orbelle::TForm1 form;  // sets Form1, builds the controls, runs FormCreate
+    orbelle::TForm1 form;  // builds the controls, runs FormCreate
     orbelle::ShowCentred(form, *form.BitBtn1);
     return application.exec();
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Colour.h"
+#include "CornerSize.h"
+
+namespace orbelle {
+
+// What a tile set and its page are made from: the window shows one and
+// orbelle-make reads one from its command line, and both hand it to the same
+// calls.
+struct Settings {
+    Colour background = kWhite;  // the web page's colour around the box
+    Colour corner = kBlue;       // the colour of the box itself
+    CornerSize size = CornerSize::Large;
+    // Tile pixels to a page pixel: 2 makes tiles that stay crisp on screens
+    // with two device pixels to each CSS pixel. The page is the same.
+    int density = 1;
+
+    bool operator==(const Settings&) const = default;
+};
+
+// The width and height of every tile file of the set, in pixels.
+constexpr int TilePixels(const Settings& settings) {
+    return TileSize(settings.size) * settings.density;
+}
+
+}  // namespace orbelle
