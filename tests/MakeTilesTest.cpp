@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 namespace orbelle::test {
 namespace {
@@ -38,10 +40,12 @@ TEST(MakeTiles, WritesTheEightTilesInOrderEachBeforeTheNext) {
                         "side3.jpg 41x41 of 7", "side4.jpg 41x41 of 8"}));
 }
 
-TEST(MakeTiles, WritesEightTilesAtTheCornerSize) {
-    for (const auto& [size, n] : {std::pair{CornerSize::Large, 41}, {CornerSize::Small, 25}}) {
+TEST(MakeTiles, WritesEightTilesAtTheCornerSizeTimesTheDensity) {
+    const std::tuple<CornerSize, int, int> cases[] = {
+        {CornerSize::Large, 1, 41}, {CornerSize::Small, 1, 25}, {CornerSize::Large, 2, 82}, {CornerSize::Small, 2, 50}};
+    for (const auto& [size, density, n] : cases) {
         TestFolder folder;
-        MakeTiles(folder.path(), {.size = size});
+        MakeTiles(folder.path(), {.size = size, .density = density});
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 8);
         for (const char* name : kNames) {
             const RgbImage tile = ReadTile(folder / name);
@@ -59,6 +63,22 @@ TEST(MakeTiles, WritesEightTilesAtTheCornerSize) {
         const RgbImage side3 = ReadTile(folder / "side3.jpg");
         EXPECT_TRUE(Near(side3.Pixel(0, n / 2), kWhite));
         EXPECT_TRUE(Near(side3.Pixel(n - 1, n / 2), kBlue));
+    }
+}
+
+TEST(MakeTiles, AFlatTileStaysFlatAtEitherDensity) {
+    const Colour colour = MakeColour(0x33, 0x66, 0x99);
+    for (const int density : {1, 2}) {
+        TestFolder folder;
+        MakeTiles(folder.path(), {.background = colour, .corner = colour, .size = CornerSize::Small, .density = density});
+        for (const char* name : kNames) {
+            const RgbImage tile = ReadTile(folder / name);
+            const std::uint8_t* first = tile.Pixel(0, 0);
+            EXPECT_TRUE(Near(first, colour)) << name;
+            for (int y = 0; y < tile.height; ++y)
+                for (int x = 0; x < tile.width; ++x)
+                    ASSERT_TRUE(std::equal(first, first + 3, tile.Pixel(x, y))) << name << " at " << x << "," << y;
+        }
     }
 }
 
