@@ -37,9 +37,9 @@ int ParseDensity(const std::string& text) {
 std::string PagePath(const std::string& text) {
     if (text.empty() || text.ends_with('/')) Refuse("PAGE must name a file, not \"" + text + "\"");
     const std::string name = text.substr(text.rfind('/') + 1);
-    const std::string path = name.find('.') == std::string::npos ? text + ".html" : text;
-    // Refused here, before the tiles go in, so that a folder such as "." or
-    // "out/." does not end the run only at the page with the tiles left behind.
+    std::string path = name.find('.') == std::string::npos ? text + ".html" : text;
+    // Checked before any tile is written: a folder such as "." or "out/."
+    // would otherwise fail only at the page, after the eight tiles.
     std::error_code unreadable;
     if (std::filesystem::is_directory(path, unreadable)) {
         Refuse("PAGE must name a file, not the folder \"" + path + "\"");
