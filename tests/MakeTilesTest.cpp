@@ -66,18 +66,24 @@ TEST(MakeTiles, WritesEightTilesAtTheCornerSizeTimesTheDensity) {
     }
 }
 
-TEST(MakeTiles, AFlatTileStaysFlatAtEitherDensity) {
+// A box in the background's colour gives tiles of one flat colour, the same
+// at every size and density: every shrink keeps a flat colour exactly.
+TEST(MakeTiles, AFlatTileStaysFlatAtEverySizeAndDensity) {
     const Colour colour = MakeColour(0x33, 0x66, 0x99);
-    for (const int density : {1, 2}) {
-        TestFolder folder;
-        MakeTiles(folder.path(), {.background = colour, .corner = colour, .size = CornerSize::Small, .density = density});
-        for (const char* name : kNames) {
-            const RgbImage tile = ReadTile(folder / name);
-            const std::uint8_t* first = tile.Pixel(0, 0);
-            EXPECT_TRUE(Near(first, colour)) << name;
-            for (int y = 0; y < tile.height; ++y)
-                for (int x = 0; x < tile.width; ++x)
-                    ASSERT_TRUE(std::equal(first, first + 3, tile.Pixel(x, y))) << name << " at " << x << "," << y;
+    std::vector<std::uint8_t> flat;  // the first pixel of the first tile
+    for (const CornerSize size : {CornerSize::Large, CornerSize::Small}) {
+        for (const int density : {1, 2}) {
+            TestFolder folder;
+            MakeTiles(folder.path(), {.background = colour, .corner = colour, .size = size, .density = density});
+            for (const char* name : kNames) {
+                const RgbImage tile = ReadTile(folder / name);
+                if (flat.empty()) flat.assign(tile.Pixel(0, 0), tile.Pixel(0, 0) + 3);
+                ASSERT_TRUE(Near(flat.data(), colour));
+                for (int y = 0; y < tile.height; ++y)
+                    for (int x = 0; x < tile.width; ++x)
+                        ASSERT_TRUE(std::equal(flat.begin(), flat.end(), tile.Pixel(x, y)))
+                            << name << " at density " << density << ", " << x << "," << y;
+            }
         }
     }
 }
