@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace orbelle {
 namespace {
@@ -26,11 +27,24 @@ CornerSize ParseSize(const std::string& text) {
     Refuse("--size takes large or small, not \"" + text + "\"");
 }
 
+int ParseDensity(const std::string& text) {
+    if (text == "1") return 1;
+    if (text == "2") return 2;
+    Refuse("--density takes 1 or 2, not \"" + text + "\"");
+}
+
 // As the save dialog does: a name without an extension gets ".html".
 std::string PagePath(const std::string& text) {
     if (text.empty() || text.ends_with('/')) Refuse("PAGE must name a file, not \"" + text + "\"");
     const std::string name = text.substr(text.rfind('/') + 1);
-    return name.find('.') == std::string::npos ? text + ".html" : text;
+    std::string path = name.find('.') == std::string::npos ? text + ".html" : text;
+    // Checked before any tile is written: a folder such as "." or "out/."
+    // would otherwise fail only at the page, after the eight tiles.
+    std::error_code unreadable;
+    if (std::filesystem::is_directory(path, unreadable)) {
+        Refuse("PAGE must name a file, not the folder \"" + path + "\"");
+    }
+    return path;
 }
 
 }  // namespace
@@ -49,7 +63,8 @@ MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
         } else if (!optionsEnded && argument.starts_with("-") && argument != "-") {
             const std::size_t equals = argument.find('=');
             const std::string option = argument.substr(0, equals);
-            if (option != "--background" && option != "--corner" && option != "--size") {
+            if (option != "--background" && option != "--corner" && option != "--size" &&
+                option != "--density") {
                 Refuse("unknown option " + option);
             }
             std::string value;
@@ -63,6 +78,7 @@ MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
             if (option == "--background") request.settings.background = ParseColour(option, value);
             if (option == "--corner") request.settings.corner = ParseColour(option, value);
             if (option == "--size") request.settings.size = ParseSize(value);
+            if (option == "--density") request.settings.density = ParseDensity(value);
         } else if (!request.pagePath.empty()) {
             Refuse("only one PAGE may be given");
         } else {

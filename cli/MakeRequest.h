@@ -21,9 +21,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads [--background COLOUR] [--corner COLOUR] [--size large|small] PAGE,
-// also in the form --option=VALUE, and --help. A COLOUR is #RRGGBB or RRGGBB;
-// a PAGE without an extension gets ".html". Throws UsageError.
+// Reads [--background COLOUR] [--corner COLOUR] [--size large|small]
+// [--density 1|2] PAGE, also in the form --option=VALUE, and --help. A COLOUR
+// is #RRGGBB or RRGGBB; a PAGE without an extension gets ".html", and a PAGE
+// that then names an existing folder is refused. Throws UsageError.
 MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments);
 
 }  // namespace orbelle

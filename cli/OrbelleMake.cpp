@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: orbelle-make [--background COLOUR] [--corner COLOUR] [--size large|small] PAGE
+constexpr const char* kUsage = R"(Usage: orbelle-make [--background COLOUR] [--corner COLOUR] [--size large|small]
+                    [--density 1|2] PAGE
 
 Writes corner1.jpg ... corner4.jpg and side1.jpg ... side4.jpg into PAGE's
 folder, then the HTML page PAGE that lays them out round a table cell, and
@@ -17,9 +18,11 @@ prints each path as it is written.
   --background COLOUR  the web page's colour around the box (default #FFFFFF)
   --corner COLOUR      the colour of the rounded box (default #0000FF)
   --size large|small   41 or 25 pixel corners (default large)
+  --density 1|2        2: tiles of twice the pixels for the same page (default 1)
   --help               show this text
 
-A COLOUR is #RRGGBB or RRGGBB. PAGE gets ".html" when it has no extension.
+A COLOUR is #RRGGBB or RRGGBB. PAGE gets ".html" when it has no extension;
+it must not name a folder.
 Exit status: 0 done, 1 a file could not be written, 2 bad arguments.
 )";
 
@@ -42,7 +45,7 @@ int main(int argc, char** argv) {
                                [](const std::filesystem::path& path) { std::cout << path.string() << '\n'; });
     } catch (const std::exception& error) {
         std::cout.flush();
-        std::cerr << orbelle::DisplayText(error.what()) << '\n';
+        std::cerr << "orbelle-make: " << orbelle::DisplayText(error.what()) << '\n';
         return 1;
     }
     return 0;

@@ -4,15 +4,21 @@
 #include "JpegCodec.h"
 #include "MakeTiles.h"
 
+#include <filesystem>
+#include <span>
 #include <string>
 
 using namespace orbelle;
 
 namespace {
 
-void Save(const std::string& path, const Bytes& bytes) { WriteWholeFile(path, bytes); }
+// Makes the folders on the way, so that a new corpus folder can be named.
+void Save(const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    WriteWholeFile(path, bytes);
+}
 void Save(const std::string& path, const std::string& text) {
-    WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    Save(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 RgbImage Gradient(int width, int height) {

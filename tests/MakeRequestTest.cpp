@@ -23,6 +23,7 @@ TEST(MakeRequest, DefaultsAreThoseOfAFreshStart) {
     EXPECT_EQ(request.settings.size, CornerSize::Large);
     EXPECT_EQ(request.settings.background, kWhite);
     EXPECT_EQ(request.settings.corner, kBlue);
+    EXPECT_EQ(request.settings.density, 1);
 }
 
 TEST(MakeRequest, ReadsOptionsInBothForms) {
@@ -31,6 +32,8 @@ TEST(MakeRequest, ReadsOptionsInBothForms) {
     EXPECT_EQ(request.settings.corner, MakeColour(0xAB, 0xCD, 0xEF));
     EXPECT_EQ(request.settings.size, CornerSize::Small);
     EXPECT_EQ(request.pagePath, "out/page.html");
+    EXPECT_EQ(Parse({"--density", "2", "a"}).settings.density, 2);
+    EXPECT_EQ(Parse({"--density=2", "--density=1", "a"}).settings.density, 1);
 }
 
 TEST(MakeRequest, PageGetsHtmlOnlyWithoutAnExtension) {
@@ -58,6 +61,10 @@ TEST(MakeRequest, RefusesWhatItCannotFollow) {
         {{"--background=#12345", "a"}, "--background takes a colour as #RRGGBB or RRGGBB, not \"#12345\""},
         {{"--background=#12345G", "a"}, "--background takes a colour as #RRGGBB or RRGGBB, not \"#12345G\""},
         {{"--size", "medium", "a"}, "--size takes large or small, not \"medium\""},
+        {{"--density", "3", "a"}, "--density takes 1 or 2, not \"3\""},
+        {{"--density=02", "a"}, "--density takes 1 or 2, not \"02\""},
+        {{"--density=", "a"}, "--density takes 1 or 2, not \"\""},
+        {{"a", "--density"}, "--density needs a value"},
         {{"site/"}, "PAGE must name a file, not \"site/\""},
         {{""}, "PAGE must name a file, not \"\""},
     };

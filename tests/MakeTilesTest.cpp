@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 namespace orbelle::test {
 namespace {
@@ -38,10 +40,12 @@ TEST(MakeTiles, WritesTheEightTilesInOrderEachBeforeTheNext) {
                         "side3.jpg 41x41 of 7", "side4.jpg 41x41 of 8"}));
 }
 
-TEST(MakeTiles, WritesEightTilesAtTheCornerSize) {
-    for (const auto& [size, n] : {std::pair{CornerSize::Large, 41}, {CornerSize::Small, 25}}) {
+TEST(MakeTiles, WritesEightTilesAtTheCornerSizeTimesTheDensity) {
+    const std::tuple<CornerSize, int, int> cases[] = {
+        {CornerSize::Large, 1, 41}, {CornerSize::Small, 1, 25}, {CornerSize::Large, 2, 82}, {CornerSize::Small, 2, 50}};
+    for (const auto& [size, density, n] : cases) {
         TestFolder folder;
-        MakeTiles(folder.path(), {.size = size});
+        MakeTiles(folder.path(), {.size = size, .density = density});
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 8);
         for (const char* name : kNames) {
             const RgbImage tile = ReadTile(folder / name);
@@ -59,6 +63,28 @@ TEST(MakeTiles, WritesEightTilesAtTheCornerSize) {
         const RgbImage side3 = ReadTile(folder / "side3.jpg");
         EXPECT_TRUE(Near(side3.Pixel(0, n / 2), kWhite));
         EXPECT_TRUE(Near(side3.Pixel(n - 1, n / 2), kBlue));
+    }
+}
+
+// A box in the background's colour gives tiles of one flat colour, the same
+// at every size and density: every shrink keeps a flat colour exactly.
+TEST(MakeTiles, AFlatTileStaysFlatAtEverySizeAndDensity) {
+    const Colour colour = MakeColour(0x33, 0x66, 0x99);
+    std::vector<std::uint8_t> flat;  // the first pixel of the first tile
+    for (const CornerSize size : {CornerSize::Large, CornerSize::Small}) {
+        for (const int density : {1, 2}) {
+            TestFolder folder;
+            MakeTiles(folder.path(), {.background = colour, .corner = colour, .size = size, .density = density});
+            for (const char* name : kNames) {
+                const RgbImage tile = ReadTile(folder / name);
+                if (flat.empty()) flat.assign(tile.Pixel(0, 0), tile.Pixel(0, 0) + 3);
+                ASSERT_TRUE(Near(flat.data(), colour));
+                for (int y = 0; y < tile.height; ++y)
+                    for (int x = 0; x < tile.width; ++x)
+                        ASSERT_TRUE(std::equal(flat.begin(), flat.end(), tile.Pixel(x, y)))
+                            << name << " at density " << density << ", " << x << "," << y;
+            }
+        }
     }
 }
 

@@ -6,8 +6,10 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 namespace orbelle::test {
 namespace {
@@ -18,20 +20,33 @@ struct Outcome {
     std::string err;
 };
 
-// Runs the program in the folder; arguments are quoted for the shell.
-Outcome RunMake(const TestFolder& folder, const std::vector<std::string>& arguments) {
-    std::string command = "cd '" + folder.path() + "' && '" ORBELLE_MAKE "'";
+const std::string kSource = ORBELLE_SOURCE_DIR;
+
+// Runs the program in the folder (a path ending in "/"); arguments are quoted
+// for the shell.
+Outcome RunMake(const std::string& folder, const std::vector<std::string>& arguments) {
+    std::string command = "cd '" + folder + "' && '" ORBELLE_MAKE "'";
     for (const std::string& argument : arguments) command += " '" + argument + "'";
     command += " >.out 2>.err";
     const int status = std::system(command.c_str());
-    Outcome run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(folder / ".out"), ReadText(folder / ".err")};
-    std::filesystem::remove(folder / ".out");
-    std::filesystem::remove(folder / ".err");
+    Outcome run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(folder + ".out"), ReadText(folder + ".err")};
+    std::filesystem::remove(folder + ".out");
+    std::filesystem::remove(folder + ".err");
     return run;
 }
 
 std::size_t FilesIn(const std::string& folder) {
     return std::size_t(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+// Everything under the folder, as sorted paths relative to it.
+std::vector<std::string> Contents(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        paths.push_back(std::filesystem::relative(entry.path(), folder).string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 const char* const kTiles[] = {"corner1.jpg", "corner2.jpg", "corner3.jpg", "corner4.jpg",
@@ -41,7 +56,7 @@ TEST(OrbelleMake, WritesTilesAndPageAndSaysWhere) {
     for (const auto& [size, n] : {std::pair{"large", 41}, std::pair{"small", 25}}) {
         TestFolder folder;
         std::filesystem::create_directory(folder / "site");
-        const Outcome run = RunMake(folder, {"--size", size, "--corner", "#FF8800", "site/corners"});
+        const Outcome run = RunMake(folder.path(), {"--size", size, "--corner", "#FF8800", "site/corners"});
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
         std::string expected;
@@ -59,11 +74,61 @@ TEST(OrbelleMake, WritesTilesAndPageAndSaysWhere) {
     }
 }
 
+TEST(OrbelleMake, AtDensity2WritesTilesOfTwiceThePixelsAndTheSamePage) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"large", 41, "page-large-FFFFFF-0000FF.html"},
+        {"small", 25, "page-small-FFFFFF-0000FF.html"},
+    };
+    for (const auto& [size, n, fixture] : cases) {
+        TestFolder folder;
+        std::filesystem::create_directory(folder / "1x");
+        std::filesystem::create_directory(folder / "2x");
+        ASSERT_EQ(RunMake(folder.path(), {"--size", size, "1x/corners.html"}).status, 0);
+        const Outcome run = RunMake(folder.path(), {"--size", size, "--density=2", "2x/corners.html"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        for (const char* tile : kTiles) {
+            const RgbImage image = DecodeJpeg(ReadWholeFile(folder / "2x/" + tile));
+            EXPECT_EQ(image.width, 2 * n) << size << " " << tile;
+            EXPECT_EQ(image.height, 2 * n) << size << " " << tile;
+        }
+        const std::string page = ReadText(folder / "2x/corners.html");
+        EXPECT_EQ(page, ReadText(folder / "1x/corners.html")) << size;
+        EXPECT_EQ(page, ReadText(kSource + "/tests/fixtures/" + fixture)) << size;
+    }
+}
+
 TEST(OrbelleMake, ABareNameLandsInTheCurrentFolder) {
     TestFolder folder;
-    EXPECT_EQ(RunMake(folder, {"Table"}).status, 0);
+    // A folder of the bare name is no obstacle: the page is the name with
+    // ".html".
+    std::filesystem::create_directory(folder / "Table");
+    EXPECT_EQ(RunMake(folder.path(), {"Table"}).status, 0);
     EXPECT_TRUE(Exists(folder / "Table.html"));
-    EXPECT_EQ(FilesIn(folder.path()), 9u);
+    EXPECT_EQ(FilesIn(folder.path()), 10u);
+}
+
+TEST(OrbelleMake, APageThatNamesAFolderIsRefusedBeforeAnythingIsWritten) {
+    const std::pair<const char*, const char*> cases[] = {
+        {".", "."},           {"..", ".."},         {"out/.", "out/."},
+        {"out/..", "out/.."}, {"d.html", "d.html"}, {"d", "d.html"},
+        {"linked.html", "linked.html"},
+    };
+    for (const auto& [page, named] : cases) {
+        // The program runs in work/, so that ".." is still inside the test's
+        // folder and a stray file there would be seen.
+        TestFolder folder;
+        std::filesystem::create_directories(folder / "work/out");
+        std::filesystem::create_directory(folder / "work/d.html");
+        std::filesystem::create_directory_symlink("out", folder / "work/linked.html");
+        const std::vector<std::string> before = Contents(folder.path());
+
+        const Outcome run = RunMake(folder / "work/", {page});
+        EXPECT_EQ(run.status, 2) << page;
+        EXPECT_EQ(run.out, "") << page;
+        EXPECT_EQ(run.err, "orbelle-make: PAGE must name a file, not the folder \"" + std::string(named) +
+                               "\" (see orbelle-make --help)\n");
+        EXPECT_EQ(Contents(folder.path()), before) << page;
+    }
 }
 
 TEST(OrbelleMake, BadArgumentsWriteNothing) {
@@ -71,7 +136,7 @@ TEST(OrbelleMake, BadArgumentsWriteNothing) {
          {std::vector<std::string>{}, {"--size", "huge", "x"}, {"--corner", "red", "x"}, {"--bogus", "x"},
           {"a", "b"}}) {
         TestFolder folder;
-        const Outcome run = RunMake(folder, arguments);
+        const Outcome run = RunMake(folder.path(), arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.err.starts_with("orbelle-make: ")) << run.err;
@@ -82,25 +147,25 @@ TEST(OrbelleMake, BadArgumentsWriteNothing) {
 
 TEST(OrbelleMake, HelpExitsCleanly) {
     TestFolder folder;
-    const Outcome run = RunMake(folder, {"--help"});
+    const Outcome run = RunMake(folder.path(), {"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with("Usage: orbelle-make")) << run.out;
     EXPECT_EQ(FilesIn(folder.path()), 0u);
 }
 
-TEST(OrbelleMake, AFailureIsReportedAsTheErrorBoxWouldAndEarlierFilesStay) {
+TEST(OrbelleMake, AFailureIsReportedAsTheErrorBoxWouldAfterTheProgramsNameAndEarlierFilesStay) {
     TestFolder folder;
-    Outcome run = RunMake(folder, {"missing/Table.html"});
+    Outcome run = RunMake(folder.path(), {"missing/Table.html"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "Cannot create file \"" + folder / "missing/corner1.jpg" +
+    EXPECT_EQ(run.err, "orbelle-make: Cannot create file \"" + folder / "missing/corner1.jpg" +
                            "\". No such file or directory.\n");
 
     std::filesystem::create_directory(folder / "side2.jpg");
-    run = RunMake(folder, {"Table.html"});
+    run = RunMake(folder.path(), {"Table.html"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "corner1.jpg\ncorner2.jpg\ncorner3.jpg\ncorner4.jpg\nside1.jpg\n");
-    EXPECT_EQ(run.err, "Cannot create file \"" + folder / "side2.jpg" + "\". Is a directory.\n");
+    EXPECT_EQ(run.err, "orbelle-make: Cannot create file \"" + folder / "side2.jpg" + "\". Is a directory.\n");
     EXPECT_TRUE(Exists(folder / "side1.jpg"));
     EXPECT_FALSE(Exists(folder / "Table.html"));
 }

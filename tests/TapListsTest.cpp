@@ -39,7 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {{63, 8}, {64, 17}, {65, 25}, {66, 34}, {67, 45},
                  {68, 43}, {69, 34}, {70, 25}, {71, 17}, {72, 8}}},
         TapCase{116, 41, 0, {{0, 29}, {0, 61}, {1, 86}, {2, 56}, {3, 24}}},
-        TapCase{116, 41, 20, {{55, 11}, {56, 43}, {57, 74}, {58, 74}, {59, 43}, {60, 11}}}));
+        TapCase{116, 41, 20, {{55, 11}, {56, 43}, {57, 74}, {58, 74}, {59, 43}, {60, 11}}}),
+    [](const testing::TestParamInfo<TapCase>& info) {
+        return "Shrink" + std::to_string(info.param.source) + "To" + std::to_string(info.param.destination) +
+               "Row" + std::to_string(info.param.index);
+    });
 
 struct ShrinkShape {
     int source;
@@ -71,7 +75,11 @@ TEST_P(TapListShapes, EveryListSumsTo256WithinTheTriangle) {
 
 INSTANTIATE_TEST_SUITE_P(TileSizes, TapListShapes,
                          testing::Values(ShrinkShape{136, 41, 6, 7}, ShrinkShape{136, 25, 10, 11},
-                                         ShrinkShape{116, 41, 5, 6}, ShrinkShape{116, 25, 9, 10}));
+                                         ShrinkShape{116, 41, 5, 6}, ShrinkShape{116, 25, 9, 10}),
+                         [](const testing::TestParamInfo<ShrinkShape>& info) {
+                             return "Shrink" + std::to_string(info.param.source) + "To" +
+                                    std::to_string(info.param.destination);
+                         });
 
 }  // namespace
 }  // namespace orbelle::test

@@ -100,7 +100,11 @@ TEST_P(FinishedTile, IsABaselineJfifWithTheStandardTables) {
     EXPECT_EQ(jpeg.restartMarkersInData, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(TileSizes, FinishedTile, testing::Values(41, 25));
+// Large and Small, and both at density 2.
+INSTANTIATE_TEST_SUITE_P(TileSizes, FinishedTile, testing::Values(41, 25, 82, 50),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "Pixels";
+                         });
 
 TEST(ShrinkTileFile, ShrinksTheDecodedFileWithoutLossOnTheWay) {
     TestFolder folder;
