@@ -1,0 +1,31 @@
+# What a Linux desktop and its shell find beside the programs, the menu entry
+# and the icons (those are installed by app/): the manual pages, bash
+# completion for orbelle-make and the AppStream metadata of the window program.
+include(GNUInstallDirs)
+
+include(${CMAKE_CURRENT_LIST_DIR}/Release.cmake)
+
+# Manual pages go in compressed, as Debian wants them; man reads both.
+find_program(GZIP gzip REQUIRED)
+set(ORBELLE_MANUAL_PAGES)
+foreach(page orbelle orbelle-make)
+  set(source ${CMAKE_BINARY_DIR}/man/${page}.1)
+  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.1.in ${source} @ONLY)
+  add_custom_command(
+    OUTPUT ${source}.gz
+    COMMAND ${GZIP} -n -9 -k -f ${source}
+    DEPENDS ${source}
+    COMMENT "Compressing the manual page ${page}(1)"
+    VERBATIM)
+  list(APPEND ORBELLE_MANUAL_PAGES ${source}.gz)
+endforeach()
+add_custom_target(orbelle_manual_pages ALL DEPENDS ${ORBELLE_MANUAL_PAGES})
+install(FILES ${ORBELLE_MANUAL_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+install(FILES ${PROJECT_SOURCE_DIR}/completion/orbelle-make
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+
+set(ORBELLE_METAINFO ${CMAKE_BINARY_DIR}/io.github.orbelle.Orbelle.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/resources/io.github.orbelle.Orbelle.metainfo.xml.in
+               ${ORBELLE_METAINFO} @ONLY)
+install(FILES ${ORBELLE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
