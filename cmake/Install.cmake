@@ -5,18 +5,23 @@ include(GNUInstallDirs)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Release.cmake)
 
-# Manual pages go in compressed, as Debian wants them; man reads both.
+# Compresses FILE into FILE.gz at build time, as Debian wants documents:
+# with no name or time stored, so that a build gives the same bytes again.
 find_program(GZIP gzip REQUIRED)
+function(orbelle_compress file)
+  add_custom_command(
+    OUTPUT ${file}.gz
+    COMMAND ${GZIP} -n -9 -k -f ${file}
+    DEPENDS ${file}
+    VERBATIM)
+endfunction()
+
+# Manual pages go in compressed; man reads both.
 set(ORBELLE_MANUAL_PAGES)
 foreach(page orbelle orbelle-make)
   set(source ${CMAKE_BINARY_DIR}/man/${page}.1)
   configure_file(${PROJECT_SOURCE_DIR}/man/${page}.1.in ${source} @ONLY)
-  add_custom_command(
-    OUTPUT ${source}.gz
-    COMMAND ${GZIP} -n -9 -k -f ${source}
-    DEPENDS ${source}
-    COMMENT "Compressing the manual page ${page}(1)"
-    VERBATIM)
+  orbelle_compress(${source})
   list(APPEND ORBELLE_MANUAL_PAGES ${source}.gz)
 endforeach()
 add_custom_target(orbelle_manual_pages ALL DEPENDS ${ORBELLE_MANUAL_PAGES})

@@ -1,7 +1,8 @@
 # The Debian package: "cpack -G DEB" in the build folder makes
 # orbelle_<version>_<arch>.deb, which installs everything that
 # "cmake --install" does into /usr, plus the copyright file and changelog
-# that Debian asks of every package.
+# that Debian asks of every package. Comes after cmake/Install.cmake, whose
+# release details and compression it uses.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orbelle)
@@ -37,11 +38,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # that "cmake --install" leaves out.
 set(debian_changelog ${CMAKE_BINARY_DIR}/packaging/changelog)
 configure_file(${ORBELLE_CHANGELOG} ${debian_changelog} COPYONLY)
-add_custom_command(
-  OUTPUT ${debian_changelog}.gz
-  COMMAND ${GZIP} -n -9 -k -f ${debian_changelog}
-  DEPENDS ${debian_changelog}
-  VERBATIM)
+orbelle_compress(${debian_changelog})
 add_custom_target(orbelle_debian_changelog ALL DEPENDS ${debian_changelog}.gz)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${debian_changelog}.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orbelle
