@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix and checks that a Linux desktop
 # finds what it needs there: the programs, the menu entry naming the
-# installed program, and the icon it names.
+# installed program, the icon it names, the manual pages, bash completion
+# and the AppStream metadata, and that the entry and the metadata validate.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P InstallLayout.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -41,5 +42,28 @@ foreach(size 16 48)
   math(EXPR height "0x${height}")
   if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL size OR NOT height EQUAL size)
     message(FATAL_ERROR "${icon} is not a ${size} x ${size} PNG (${signature}, ${width} x ${height})")
+  endif()
+endforeach()
+
+foreach(file
+    share/man/man1/orbelle.1.gz share/man/man1/orbelle-make.1.gz
+    share/bash-completion/completions/orbelle-make
+    share/metainfo/io.github.orbelle.Orbelle.metainfo.xml)
+  if(NOT EXISTS "${PREFIX}/${file}" OR IS_DIRECTORY "${PREFIX}/${file}")
+    message(FATAL_ERROR "${file} is not installed")
+  endif()
+endforeach()
+# The copyright file and changelog are the Debian package's alone.
+if(EXISTS "${PREFIX}/share/doc/orbelle")
+  message(FATAL_ERROR "share/doc/orbelle is installed outside the package")
+endif()
+
+# validate-tree also checks that the metadata's launchable names an
+# installed menu entry.
+foreach(check "desktop-file-validate;${entry}" "appstreamcli;validate-tree;--no-net;${PREFIX}")
+  execute_process(COMMAND ${check} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0 OR output MATCHES "error|warning")
+    list(GET check 0 tool)
+    message(FATAL_ERROR "${tool} finds fault (${result}):\n${output}")
   endif()
 endforeach()
