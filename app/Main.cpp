@@ -9,6 +9,7 @@
 #include "TileFile.h"
 #include "TilePicture.h"
 #include "TileWindows.h"
+#include "WorkingFolderChoice.h"
 #include "WritePage.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QImage>
 #include <filesystem>
 #include <initializer_list>
-#include <system_error>
 
 namespace orbelle {
 
@@ -57,14 +57,6 @@ Control* Placed(Control* control, int left, int top, int width, int height) {
 PictureBox* PreviewCell(QWidget* parent, int left, int top, int size) {
     return Placed(new PictureBox(parent), left, top, size, size);
 }
-
-// The executable's folder, ending in "/".
-std::string ExecutableFolder() {
-    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
-}
-
-// Where the preview's tile set is written: "_tmp" beside the executable.
-std::string WorkingFolder() { return ExecutableFolder() + "_tmp"; }
 
 }  // namespace
 
@@ -207,16 +199,10 @@ void TForm1::CreateSizeButtons() {
     RadioButton2 = Placed(new RadioButton(this, "Small"), 96, 280, 49, 17);
 }
 
-void TForm1::FormCreate() {
-    // A failure shows at once all the same, when the first tile cannot be
-    // written there.
-    std::error_code ignored;
-    std::filesystem::create_directories(WorkingFolder(), ignored);
-    RefreshPreview();
-}
+void TForm1::FormCreate() { RefreshPreview(); }
 
 void TForm1::RefreshPreview() {
-    const std::string folderPath = WorkingFolder() + "/";
+    const std::string folderPath = ChooseWorkingFolder().string() + "/";
     MakeTiles(folderPath);
     // Every file is read before any cell changes, so that a failure leaves
     // the preview as it was.
