@@ -1,11 +1,13 @@
 #include "Main.h"
 
 #include "ApplicationTitle.h"
+#include "EnterPresses.h"
 #include "FolderPath.h"
 #include "Guard.h"
 #include "MakeTiles.h"
 #include "Promotion.h"
 #include "Question.h"
+#include "ScreenReaderNames.h"
 #include "TileFile.h"
 #include "TilePicture.h"
 #include "TileWindows.h"
@@ -83,6 +85,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateLinksAndButton();
     CreateStencils();
     CreateSizeButtons();
+    NameForScreenReaders(*this);
 
     connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
@@ -180,6 +183,7 @@ void TForm1::CreateLinksAndButton() {
     Label12 = new LinkLabel(this, {32, 352}, "Want to Make Money Online?", LinkFont());
     BitBtn1 = Placed(new QPushButton("Create corners", this), 32, 312, 137, 25);
     BitBtn1->setFocusPolicy(Qt::StrongFocus);
+    PressOnEnter(*BitBtn1);
 }
 
 void TForm1::CreateStencils() {
