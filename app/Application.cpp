@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "AccessibleRoles.h"
 #include "ApplicationTitle.h"
 #include "NoSettingsFiles.h"
 
@@ -23,11 +24,15 @@ QString ReadSkin() {
 }  // namespace
 
 void InitialiseApplication() {
+    // The display name, which the error box and the page title read, falls
+    // back to this name. Setting it as well would make Qt append
+    // " — Orbelle" to every title it hands the window manager that does
+    // not already end so, the dialogs' included.
     QApplication::setApplicationName(kApplicationTitle);
-    QApplication::setApplicationDisplayName(kApplicationTitle);
     // Lets the desktop match the window to the installed menu entry.
     QApplication::setDesktopFileName("orbelle");
     UseNoSettingsFiles();
+    InstallAccessibleRoles();
     // The window's fonts by their original names, drawn with look-alikes
     // that Debian ships (fonts-liberation2, fonts-lato).
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");

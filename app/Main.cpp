@@ -2,19 +2,21 @@
 
 #include "ApplicationTitle.h"
 #include "CreateCorners.h"
+#include "EnterPresses.h"
 #include "Guard.h"
 #include "MakeTiles.h"
 #include "Promotion.h"
 #include "Question.h"
+#include "ScreenReaderNames.h"
 #include "TilePicture.h"
 #include "TileWindows.h"
+#include "WorkingFolderChoice.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
-#include <system_error>
 
 namespace orbelle {
 namespace {
@@ -55,11 +57,6 @@ std::filesystem::path LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-// Where the preview's tile set is written: "_tmp" beside the executable.
-std::filesystem::path WorkingFolder() {
-    return LocalPath(QCoreApplication::applicationDirPath()) / "_tmp";
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -83,6 +80,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     CreateSmallSet();
     CreateLinksAndButton();
     CreateSizeButtons();
+    NameForScreenReaders(*this);
 
     connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
@@ -176,6 +174,7 @@ void TForm1::CreateLinksAndButton() {
     Label12 = new LinkLabel(this, {32, 352}, "Want to Make Money Online?", LinkFont());
     BitBtn1 = Placed(new QPushButton("Create corners", this), 32, 312, 137, 25);
     BitBtn1->setFocusPolicy(Qt::StrongFocus);
+    PressOnEnter(*BitBtn1);
 }
 
 void TForm1::CreateSizeButtons() {
@@ -184,16 +183,10 @@ void TForm1::CreateSizeButtons() {
     (settings_.size == CornerSize::Large ? RadioButton1 : RadioButton2)->setChecked(true);
 }
 
-void TForm1::FormCreate() {
-    // A failure shows at once all the same, when the first tile cannot be
-    // written there.
-    std::error_code ignored;
-    std::filesystem::create_directories(WorkingFolder(), ignored);
-    RefreshPreview();
-}
+void TForm1::FormCreate() { RefreshPreview(); }
 
 void TForm1::RefreshPreview() {
-    const std::filesystem::path folder = WorkingFolder();
+    const std::filesystem::path folder = ChooseWorkingFolder();
     MakeTiles(folder, settings_);
     // Every file is read before any cell changes, so that a failure leaves
     // the preview as it was.

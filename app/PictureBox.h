@@ -9,6 +9,8 @@ namespace orbelle {
 // top-left corner or centred in the control; nothing is stretched. Without a
 // picture it draws nothing, so what lies beneath shows through.
 class PictureBox : public QWidget {
+    Q_OBJECT
+
 public:
     enum class Placement { TopLeft, Centred };
 

@@ -15,7 +15,9 @@ SaveDialog::SaveDialog(QString nameFilter, QString defaultSuffix, QString fileNa
 bool SaveDialog::Execute(QWidget* owner) {
     QFileDialog dialog(owner);
     // Qt's own dialog rather than the desktop's, so that it wears the skin.
-    dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
+    // The file-type box shows a filter's name without its patterns.
+    dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog |
+                      QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(nameFilter_);
     dialog.setDefaultSuffix(defaultSuffix_);

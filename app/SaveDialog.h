@@ -9,7 +9,8 @@ namespace orbelle {
 // The save-file dialog of the window. Each opening suggests the path chosen
 // last (at first the initial file name); a cancelled opening keeps it. An
 // existing file is accepted without a question, and a name typed without an
-// extension gets the default suffix.
+// extension gets the default suffix. The file-type box shows each filter by
+// its name alone, without its patterns.
 class SaveDialog {
 public:
     SaveDialog(QString nameFilter, QString defaultSuffix, QString fileName);

@@ -1,5 +1,6 @@
 #include "Shape.h"
 
+#include "ColorToHtml.h"
 #include "QtColour.h"
 
 #include <QPainter>
@@ -12,7 +13,15 @@ Shape::Shape(QWidget* parent, Colour fill, Outline outline, Figure figure)
 
 void Shape::SetFill(Colour fill) {
     fill_ = fill;
+    if (describesFill_) {
+        setAccessibleDescription(QString::fromStdString(ColorToHtml(fill_)));
+    }
     update();
+}
+
+void Shape::DescribeFill() {
+    describesFill_ = true;
+    SetFill(fill_);
 }
 
 QRect Shape::FigureIn(const QRect& box) const {

@@ -12,6 +12,8 @@ namespace orbelle {
 // its last column and last row stay unpainted. A square or circle is the
 // largest that fits, centred.
 class Shape : public QWidget {
+    Q_OBJECT
+
 public:
     enum class Outline { Black, None };
     enum class Figure { Rectangle, Square, Circle };
@@ -20,6 +22,10 @@ public:
 
     Colour Fill() const { return fill_; }
     void SetFill(Colour fill);
+
+    // From now on a screen reader hears the fill as "#RRGGBB", as the
+    // control's description, whenever it changes.
+    void DescribeFill();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,6 +36,7 @@ private:
     Colour fill_;
     Outline outline_;
     Figure figure_;
+    bool describesFill_ = false;
 };
 
 }  // namespace orbelle

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -31,6 +32,11 @@ void Describe(const QMessageBox& box, ShownDialog& shown) {
 void Describe(const QFileDialog& dialog, ShownDialog& shown) {
     shown.kind = "file dialog";
     shown.nameFilters = dialog.nameFilters();
+    if (const auto* types = dialog.findChild<QComboBox*>("fileTypeCombo")) {
+        for (int item = 0; item < types->count(); ++item) {
+            shown.fileTypes << types->itemText(item);
+        }
+    }
     shown.defaultSuffix = dialog.defaultSuffix();
     shown.suggestedPath = dialog.selectedFiles().value(0);
     shown.confirmsOverwrite = !dialog.testOption(QFileDialog::DontConfirmOverwrite);

@@ -24,6 +24,7 @@ struct ShownDialog {
     QString escapeButton;
     // File dialogs.
     QStringList nameFilters;
+    QStringList fileTypes;  // as the file-type box shows them
     QString defaultSuffix;
     QString suggestedPath;
     bool confirmsOverwrite = false;

@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(error.title, QString("Orbelle"));
         QCOMPARE(error.icon, QMessageBox::Critical);
         QCOMPARE(error.text,
-                 "Cannot create file \"" + WorkingFolder() + "/corner1.jpg\". Not a directory.");
+                 "Cannot create file \"" + BlockedWorkingFolder::TriedLast() + "/corner1.jpg\". Not a directory.");
         QVERIFY(!windowShownAtError);
         for (PictureBox* cell : LargeCells()) {
             QVERIFY(cell->Picture().isNull());
@@ -443,7 +443,7 @@ private slots:
             if (shown.kind == "message box") errorTexts << shown.text;
         }
         const QString error =
-            "Cannot create file \"" + WorkingFolder() + "/corner1.jpg\". Not a directory.";
+            "Cannot create file \"" + BlockedWorkingFolder::TriedLast() + "/corner1.jpg\". Not a directory.";
         QCOMPARE(errorTexts, QStringList(1 + errors, error));
         for (PictureBox* cell : LargeCells()) QVERIFY(cell->Picture().isNull());
         for (PictureBox* cell : SmallCells()) QVERIFY(cell->Picture().isNull());

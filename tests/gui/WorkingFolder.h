@@ -1,23 +1,36 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace orbelle::test {
 
-// The window's working folder, "_tmp" beside the test program.
+// The window's working folder beside the test program.
 QString WorkingFolder();
 
 // Takes away whatever stands at the working folder's path, file or folder.
 void RemoveWorkingFolder();
 
-// While it lives, a file named "_tmp" stands where the working folder
-// belongs, so that no tile can be written there.
+// While it lives, a file named "_tmp" stands where the working folder beside
+// the program belongs, so that no tile can be written there. Blocking both
+// folders also points the user's cache folder at a path under that file.
 class BlockedWorkingFolder {
 public:
-    BlockedWorkingFolder();
+    enum class Blocking { BesideProgramOnly, BothFolders };
+
+    explicit BlockedWorkingFolder(Blocking blocking = Blocking::BothFolders);
     ~BlockedWorkingFolder();
     BlockedWorkingFolder(const BlockedWorkingFolder&) = delete;
     BlockedWorkingFolder& operator=(const BlockedWorkingFolder&) = delete;
+
+    // The folder the window tries last while both are blocked: the one in
+    // the user's cache folder.
+    static QString TriedLast();
+
+private:
+    Blocking blocking_;
+    std::optional<QByteArray> cacheHome_;  // XDG_CACHE_HOME as it was, if set
 };
 
 }  // namespace orbelle::test

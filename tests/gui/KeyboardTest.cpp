@@ -1,0 +1,124 @@
+#include "Application.h"
+#include "DialogScript.h"
+#include "Main.h"
+
+#include <QFileDialog>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace orbelle;
+using namespace orbelle::test;
+
+namespace {
+
+// The names the dialog's file list shows in its current folder.
+QStringList ListedNames(const QFileDialog& dialog) {
+    const auto* list = dialog.findChild<QListView*>("listView");
+    if (list == nullptr) return {"(no file list)"};
+    QStringList names;
+    const QAbstractItemModel* model = list->model();
+    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+        names << model->index(row, 0, list->rootIndex()).data().toString();
+    }
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+
+    QWidget* Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        return QApplication::focusWidget();
+    }
+
+private slots:
+    void initTestCase() { InitialiseApplication(); }
+
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        ShowCentred(*form_, *form_->BitBtn1);
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QCOMPARE(QApplication::focusWidget(), form_->BitBtn1);
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void keyOnTheFocusedButtonOpensTheSaveDialog_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+
+    void keyOnTheFocusedButtonOpensTheSaveDialog() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        DialogScript user({Cancel()});
+
+        Press(key, Qt::KeyboardModifiers(modifiers));
+
+        QCOMPARE(user.Shown().size(), 1u);
+        QCOMPARE(user.Shown().front().kind, QString("file dialog"));
+        QCOMPARE(user.Shown().front().title, QString("Save As"));
+        QCOMPARE(QApplication::focusWidget(), form_->BitBtn1);
+    }
+
+    void enterHeldDownOpensTheDialogOnce() {
+        DialogScript user({Cancel()});
+        for (const bool repeated : {false, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", repeated);
+            QApplication::sendEvent(form_->BitBtn1, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(form_->BitBtn1, &release);
+        QCOMPARE(user.Shown().size(), 1u);
+    }
+
+    // Enter belongs to the button that has the focus, not to the window.
+    void enterOnTheSizeButtonDoesNotCreateCorners() {
+        DialogScript user;
+        QCOMPARE(Press(Qt::Key_Tab), form_->RadioButton1);
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(user.Shown().size(), 0u);
+        QVERIFY(form_->RadioButton1->isChecked());
+    }
+
+    // The file-type box names the filter only, and the dialog still lists
+    // only the pages.
+    void saveDialogShowsHtmlFilesAndListsOnlyPages() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const char* name : {"page.html", "notes.txt", "corner1.jpg", "old.htm"}) {
+            QVERIFY(QFile(folder.filePath(name)).open(QIODevice::WriteOnly));
+        }
+        QStringList listed;
+        DialogScript user({[&](QDialog& dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            files.setDirectory(folder.path());
+            QTRY_VERIFY(!ListedNames(files).isEmpty());
+            listed = ListedNames(files);
+            dialog.reject();
+        }});
+
+        Press(Qt::Key_Return);
+
+        QCOMPARE(user.Shown().size(), 1u);
+        const ShownDialog& dialog = user.Shown().front();
+        QCOMPARE(dialog.fileTypes, QStringList{"HTML Files"});
+        QCOMPARE(dialog.nameFilters, QStringList{"HTML Files (*.html)"});
+        QCOMPARE(listed, QStringList{"page.html"});
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "KeyboardTest.moc"

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs the window's working-folder test as an ordinary user, from a folder
+# that user cannot write, as for a copy installed for all users: once with
+# no "_tmp" there and once with one that belongs to root. Needs root to
+# create the user; skipped (exit 77) otherwise.
+set -euo pipefail
+test_program=$1
+user=orbelle-test-user
+
+[ "$(id -u)" -eq 0 ] || { echo "needs root to run as another user"; exit 77; }
+
+created_user=false
+if ! id "$user" >/dev/null 2>&1; then
+  useradd --no-create-home --shell /usr/sbin/nologin "$user"
+  created_user=true
+fi
+scratch=$(mktemp -d)
+cleanup() {
+  rm -rf "$scratch"
+  if $created_user; then userdel "$user"; fi
+}
+trap cleanup EXIT
+
+chmod 755 "$scratch"
+program_folder=$scratch/bin
+mkdir -m 755 "$program_folder"
+cp "$test_program" "$program_folder/"
+program=$program_folder/$(basename "$test_program")
+
+run_as_user() {
+  local home=$scratch/home-$1
+  mkdir -m 700 "$home"
+  chown "$user" "$home"
+  (cd "$home" && runuser -u "$user" -- env -u XDG_CACHE_HOME HOME="$home" \
+     QT_QPA_PLATFORM=offscreen "$program" folderBesideTheProgramThatThisUserCannotWrite) |
+    tee "$scratch/output"
+  # A skip would pass without checking anything.
+  grep -q '^PASS   : WorkingFolderTest::folderBesideTheProgramThatThisUserCannotWrite()' \
+    "$scratch/output"
+}
+
+run_as_user nothing-beside
+mkdir -m 755 "$program_folder/_tmp"
+run_as_user root-folder-beside

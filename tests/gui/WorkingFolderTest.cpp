@@ -1,0 +1,184 @@
+#include "Application.h"
+#include "DialogScript.h"
+#include "Main.h"
+#include "WorkingFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <unistd.h>
+
+using namespace orbelle;
+using namespace orbelle::test;
+
+namespace {
+
+const QStringList kTiles{"corner1.jpg", "corner2.jpg", "corner3.jpg", "corner4.jpg",
+                         "side1.jpg",   "side2.jpg",   "side3.jpg",   "side4.jpg"};
+
+QStringList TilesIn(const QString& folder) {
+    QStringList tiles = QDir(folder).entryList({"*.jpg"}, QDir::Files, QDir::Name);
+    tiles.sort();
+    return tiles;
+}
+
+QStringList AllTiles() {
+    QStringList tiles = kTiles;
+    tiles.sort();
+    return tiles;
+}
+
+bool MakeFile(const QString& path) { return QFile(path).open(QIODevice::WriteOnly); }
+
+// Clears the way beside the program, where this user may: run as an ordinary
+// user, the folder there belongs to someone else and stays as it is.
+void ClearWorkingFolder() {
+    if (QFileInfo(QCoreApplication::applicationDirPath()).isWritable()) RemoveWorkingFolder();
+}
+
+}  // namespace
+
+class WorkingFolderTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<QTemporaryDir> scratch_;
+    QByteArray cacheHome_;
+
+    // The working folder in the user's cache folder while the test runs.
+    QString CacheFolder() const { return scratch_->filePath("cache/Orbelle/_tmp"); }
+
+    // The sizes of the pictures the visible preview cells show.
+    QList<QSize> ShownSizes() const {
+        const bool large = form_->RadioButton1->isChecked();
+        QList<QSize> sizes;
+        for (PictureBox* cell : {form_->Image1, form_->Image2, form_->Image3, form_->Image4,
+                                 form_->Image5, form_->Image6, form_->Image7, form_->Image8}) {
+            if (large) sizes << cell->Picture().size();
+        }
+        for (PictureBox* cell : {form_->Image10, form_->Image11, form_->Image12, form_->Image13,
+                                 form_->Image14, form_->Image15, form_->Image16, form_->Image17}) {
+            if (!large) sizes << cell->Picture().size();
+        }
+        return sizes;
+    }
+
+private slots:
+    void initTestCase() {
+        InitialiseApplication();
+        cacheHome_ = qgetenv("XDG_CACHE_HOME");
+    }
+
+    void init() {
+        ClearWorkingFolder();
+        scratch_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(scratch_->isValid());
+        // Several levels that do not exist yet, as in a fresh home folder.
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(scratch_->filePath("cache")));
+    }
+
+    void cleanup() {
+        form_.reset();
+        ClearWorkingFolder();
+        scratch_.reset();
+        qputenv("XDG_CACHE_HOME", cacheHome_);
+    }
+
+    void previewGoesWhereTheTilesCanBeWritten_data() {
+        QTest::addColumn<QString>("besideProgram");  // what stands at _tmp beside the program
+        QTest::addColumn<bool>("cacheUsable");
+        QTest::addColumn<QString>("tilesIn");  // "beside", "cache" or "" (error box)
+        QTest::newRow("nothing there: made beside the program") << "nothing" << true << "beside";
+        QTest::newRow("a folder there: used") << "folder" << true << "beside";
+        QTest::newRow("a folder there, cache unusable: used") << "folder" << false << "beside";
+        QTest::newRow("a file there: the cache folder, made on demand")
+            << "file" << true << "cache";
+        QTest::newRow("a file there, cache under a file: error box") << "file" << false << "";
+    }
+
+    void previewGoesWhereTheTilesCanBeWritten() {
+        QFETCH(QString, besideProgram);
+        QFETCH(bool, cacheUsable);
+        QFETCH(QString, tilesIn);
+        if (besideProgram == "folder") QVERIFY(QDir().mkpath(WorkingFolder()));
+        if (besideProgram == "file") QVERIFY(MakeFile(WorkingFolder()));
+        QString cacheFolder = CacheFolder();
+        if (!cacheUsable) {
+            QVERIFY(MakeFile(scratch_->filePath("file")));
+            qputenv("XDG_CACHE_HOME", QFile::encodeName(scratch_->filePath("file/cache")));
+            cacheFolder = scratch_->filePath("file/cache/Orbelle/_tmp");
+        }
+        DialogScript user;
+
+        form_ = std::make_unique<TForm1>();
+
+        QStringList errors;
+        for (const ShownDialog& shown : user.Shown()) errors << shown.text;
+        const QStringList expectedErrors =
+            tilesIn.isEmpty()
+                ? QStringList{"Cannot create file \"" + cacheFolder +
+                              "/corner1.jpg\". Not a directory."}
+                : QStringList{};
+        QCOMPARE(errors, expectedErrors);
+        QCOMPARE(TilesIn(WorkingFolder()), tilesIn == "beside" ? AllTiles() : QStringList{});
+        QCOMPARE(TilesIn(cacheFolder), tilesIn == "cache" ? AllTiles() : QStringList{});
+        if (tilesIn == "beside") QVERIFY(!QFileInfo::exists(cacheFolder));
+        const QSize shown = tilesIn.isEmpty() ? QSize(0, 0) : QSize(41, 41);
+        QCOMPARE(ShownSizes(), QList<QSize>(8, shown));
+    }
+
+    // A folder that stops being usable while the window is open sends the
+    // next preview to the cache folder without an error; once usable again
+    // it is used again.
+    void folderIsChosenAgainAtEveryRefresh() {
+        DialogScript user;
+        form_ = std::make_unique<TForm1>();
+        QCOMPARE(TilesIn(WorkingFolder()), AllTiles());
+
+        QVERIFY(QDir(WorkingFolder()).removeRecursively());
+        QVERIFY(MakeFile(WorkingFolder()));
+        QTest::mouseClick(form_->RadioButton2, Qt::LeftButton);
+        QCOMPARE(TilesIn(CacheFolder()), AllTiles());
+        QCOMPARE(ShownSizes(), QList<QSize>(8, QSize(25, 25)));
+
+        QVERIFY(QFile::remove(WorkingFolder()));
+        QVERIFY(QDir(CacheFolder()).removeRecursively());
+        QTest::mouseClick(form_->RadioButton1, Qt::LeftButton);
+        QCOMPARE(TilesIn(WorkingFolder()), AllTiles());
+        QCOMPARE(TilesIn(CacheFolder()), QStringList{});
+        QCOMPARE(ShownSizes(), QList<QSize>(8, QSize(41, 41)));
+
+        QCOMPARE(user.Shown().size(), 0u);
+    }
+
+    // What a user meets when the program is installed for all users: the
+    // folder beside it belongs to someone else. The test WorkingFolderAsUser
+    // runs this as an ordinary user from such a folder, with a home folder
+    // of its own and no cache folder set.
+    void folderBesideTheProgramThatThisUserCannotWrite() {
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        if (geteuid() == 0 || QFileInfo(programFolder).isWritable()) {
+            QSKIP("needs an ordinary user and a program folder it cannot write "
+                  "(WorkingFolderAsUser runs it so)");
+        }
+        qunsetenv("XDG_CACHE_HOME");
+        const QFileInfo beside(WorkingFolder());
+        QVERIFY(!beside.exists() || (beside.isDir() && !beside.isWritable()));
+        const QStringList besideAtStart = TilesIn(WorkingFolder());
+        DialogScript user;
+
+        form_ = std::make_unique<TForm1>();
+
+        QCOMPARE(user.Shown().size(), 0u);
+        QCOMPARE(TilesIn(QDir::homePath() + "/.cache/Orbelle/_tmp"), AllTiles());
+        QCOMPARE(TilesIn(WorkingFolder()), besideAtStart);
+        QCOMPARE(ShownSizes(), QList<QSize>(8, QSize(41, 41)));
+    }
+};
+
+QTEST_MAIN(WorkingFolderTest)
+#include "WorkingFolderTest.moc"
