@@ -1,6 +1,7 @@
 #include "MakeTiles.h"
 
 #include "TileFile.h"
+#include "TileShrinks.h"
 
 namespace orbelle {
 
@@ -18,8 +19,9 @@ void MakeTiles(const std::string& folderPath, const TileColours& colours,
 }
 
 void MakeTiles(const std::string& folderPath, const TileColours& colours, CornerSize size) {
-    MakeTiles(folderPath, colours, [size](const RgbImage& raster, const std::string& path) {
-        SaveTile(raster, path, TileSize(size));
+    const TileShrinks shrinks(TileSize(size));
+    MakeTiles(folderPath, colours, [&shrinks](const RgbImage& raster, const std::string& path) {
+        SaveTile(raster, path, shrinks.For(raster));
     });
 }
 

@@ -23,7 +23,8 @@ using TileWriter = std::function<void(const RgbImage& raster, const std::string&
 void MakeTiles(const std::string& folderPath, const TileColours& colours,
                const TileWriter& saveTile);
 
-// The same with every tile finished at one corner size.
+// The same with every tile finished at one corner size, by the shrinks of
+// the set, built once.
 void MakeTiles(const std::string& folderPath, const TileColours& colours, CornerSize size);
 
 }  // namespace orbelle

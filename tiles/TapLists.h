@@ -21,7 +21,7 @@ public:
     TapLists(int sourceSize, int destinationSize);
 
     int size() const { return int(starts_.size()) - 1; }
-    // True for every shrink; an enlarging can have negative weights.
+    // True for every pair of sizes (ShrinkPlan.cpp argues why).
     bool AllWeightsPositive() const;
     std::span<const Tap> operator[](int index) const {
         return {taps_.data() + starts_[index], taps_.data() + starts_[index + 1]};
