@@ -1,27 +1,18 @@
 #include "ShrinkPlan.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace orbelle {
-namespace {
-
-int SourceSize(int size) {
-    if (size < 1) throw std::invalid_argument("a shrink needs a source of one pixel at least");
-    return size;
-}
-
-
-}  // namespace
-
 ShrinkPlan::ShrinkPlan(int sourceWidth, int sourceHeight, int width, int height)
-    : ShrinkPlan(sourceWidth, sourceHeight, width, height, FastestKernel()) {}
+    : ShrinkPlan(TapLists(sourceWidth, width), TapLists(sourceHeight, height)) {}
 
-ShrinkPlan::ShrinkPlan(int sourceWidth, int sourceHeight, int width, int height,
-                       ShrinkKernel kernel)
-    : sourceWidth_(SourceSize(sourceWidth)),
-      sourceHeight_(SourceSize(sourceHeight)),
-      columns_(sourceWidth, width),
-      rows_(sourceHeight, height),
+ShrinkPlan::ShrinkPlan(TapLists columns, TapLists rows)
+    : ShrinkPlan(std::move(columns), std::move(rows), FastestKernel()) {}
+
+ShrinkPlan::ShrinkPlan(TapLists columns, TapLists rows, ShrinkKernel kernel)
+    : columns_(std::move(columns)),
+      rows_(std::move(rows)),
       dense_(columns_),
       kernel_(kernel),
       apply_(ApplyOf(kernel)) {
@@ -41,7 +32,7 @@ ShrinkPlan::ShrinkPlan(int sourceWidth, int sourceHeight, int width, int height,
 }
 
 RgbImage ShrinkPlan::Apply(const RgbImage& source) const {
-    if (source.width != sourceWidth_ || source.height != sourceHeight_) {
+    if (source.width != sourceWidth() || source.height != sourceHeight()) {
         throw std::invalid_argument("the picture is not of the shrink's source size");
     }
     RgbImage result(columns_.size(), rows_.size());

@@ -16,20 +16,21 @@ class ShrinkPlan {
 public:
     // With the fastest kernel that the processor runs.
     ShrinkPlan(int sourceWidth, int sourceHeight, int width, int height);
+    // From the tap lists across and down, which a caller with several plans
+    // may have built once for all of them.
+    ShrinkPlan(TapLists columns, TapLists rows);
     // With the given kernel, so that each can be run on its own; refuses one
     // that the processor cannot run with std::invalid_argument.
-    ShrinkPlan(int sourceWidth, int sourceHeight, int width, int height, ShrinkKernel kernel);
+    ShrinkPlan(TapLists columns, TapLists rows, ShrinkKernel kernel);
 
     // The source must be of the plan's source size (std::invalid_argument).
     RgbImage Apply(const RgbImage& source) const;
 
-    int sourceWidth() const { return sourceWidth_; }
-    int sourceHeight() const { return sourceHeight_; }
+    int sourceWidth() const { return columns_.sourceSize(); }
+    int sourceHeight() const { return rows_.sourceSize(); }
     ShrinkKernel kernel() const { return kernel_; }
 
 private:
-    int sourceWidth_;
-    int sourceHeight_;
     TapLists columns_;
     TapLists rows_;
     DenseColumns dense_;

@@ -20,6 +20,7 @@ class TapLists {
 public:
     TapLists(int sourceSize, int destinationSize);
 
+    int sourceSize() const { return sourceSize_; }
     int size() const { return int(starts_.size()) - 1; }
     // True for every pair of sizes (ShrinkPlan.cpp argues why).
     bool AllWeightsPositive() const;
@@ -28,6 +29,7 @@ public:
     }
 
 private:
+    int sourceSize_;
     std::vector<Tap> taps_;
     std::vector<int> starts_;  // list i is taps_[starts_[i], starts_[i + 1])
 };

@@ -3,6 +3,7 @@
 #include "TileWindows.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace orbelle {
@@ -14,11 +15,17 @@ bool From(const ShrinkPlan& plan, int width, int height) {
 
 }  // namespace
 
+// The windows share their widths and most of their heights, so each tap
+// list is built once and copied into the plans that need it.
 TileShrinks::TileShrinks(int tileSize) {
+    std::map<int, TapLists> bySourceSize;
+    const auto lists = [&](int sourceSize) -> const TapLists& {
+        return bySourceSize.try_emplace(sourceSize, sourceSize, tileSize).first->second;
+    };
     for (const TileWindow& window : kTileWindows) {
         const auto same = [&](const ShrinkPlan& plan) { return From(plan, window.width, window.height); };
         if (std::none_of(plans_.begin(), plans_.end(), same)) {
-            plans_.emplace_back(window.width, window.height, tileSize, tileSize);
+            plans_.emplace_back(lists(window.width), lists(window.height));
         }
     }
 }
