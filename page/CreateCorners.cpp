@@ -3,6 +3,7 @@
 #include "FolderPath.h"
 #include "MakeTiles.h"
 #include "TileFile.h"
+#include "TileShrinks.h"
 
 namespace orbelle {
 
@@ -11,9 +12,10 @@ void CreateCorners(const std::string& pagePath, const PageSettings& page,
     const auto report = [&](const std::string& path) {
         if (written) written(path);
     };
+    const TileShrinks shrinks(TileSize(page.size));
     MakeTiles(FolderPathOf(pagePath), {page.background, page.corner},
               [&](const RgbImage& raster, const std::string& path) {
-                  SaveTile(raster, path, TileSize(page.size));
+                  SaveTile(raster, path, shrinks.For(raster));
                   report(path);
               });
     WritePage(pagePath, page);
