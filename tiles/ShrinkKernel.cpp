@@ -16,24 +16,40 @@ std::string_view NameOf(ShrinkKernel kernel) {
     return "?";
 }
 
+namespace {
+
+#if defined(__SSE2__)
+constexpr bool kBuiltWithSse2 = true;
+#else
+constexpr bool kBuiltWithSse2 = false;
+#endif
+
+bool HasAvx2() {
+#if defined(__x86_64__)
+    return __builtin_cpu_supports("avx2") != 0;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
 bool ProcessorRuns(ShrinkKernel kernel) {
     switch (kernel) {
         case ShrinkKernel::Portable: return true;
-#if defined(__SSE2__)
-        case ShrinkKernel::Sse2Pairs: return true;
-#endif
-#if defined(__x86_64__)
-        case ShrinkKernel::Avx2Fours: return __builtin_cpu_supports("avx2") != 0;
-#endif
-        default: return false;
+        case ShrinkKernel::Sse2Pairs: return kBuiltWithSse2;
+        case ShrinkKernel::Avx2Fours: return HasAvx2();
     }
+    return false;
 }
 
+// The kernels are listed slowest first.
 ShrinkKernel FastestKernel() {
-    for (auto kernel = kShrinkKernels.rbegin(); kernel != kShrinkKernels.rend(); ++kernel) {
-        if (ProcessorRuns(*kernel)) return *kernel;
+    ShrinkKernel fastest = ShrinkKernel::Portable;
+    for (const ShrinkKernel kernel : kShrinkKernels) {
+        if (ProcessorRuns(kernel)) fastest = kernel;
     }
-    return ShrinkKernel::Portable;
+    return fastest;
 }
 
 KernelApply ApplyOf(ShrinkKernel kernel) {
