@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <random>
 #include <stdexcept>
@@ -95,6 +96,16 @@ TEST_P(EveryKernel, MatchesTheReferenceEnlarging) {
         ExpectSameAsReference(Make(Picture::Random, from.first, from.second), to.first,
                               to.second);
     }
+}
+
+// Rounding can leave the tap that takes up the difference to 256 with
+// nothing, as in list 18 of 9,473 to 37.
+TEST_P(EveryKernel, MatchesTheReferenceWhereATapWeighsNothing) {
+    const TapLists lists(9473, 37);
+    const auto list = lists[18];
+    ASSERT_TRUE(std::any_of(list.begin(), list.end(), [](const Tap& tap) { return tap.weight == 0; }));
+    ExpectSameAsReference(Make(Picture::Random, 9473, 2), 37, 1);
+    ExpectSameAsReference(Make(Picture::White, 2, 9473), 1, 37);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, EveryKernel, testing::ValuesIn(kShrinkKernels),

@@ -16,7 +16,7 @@ DenseColumns::DenseColumns(const TapLists& lists) {
         for (const Tap& tap : lists[x]) {
             const std::size_t k = std::size_t(tap.source) - first[std::size_t(x)];
             WeightPair& pair = pairs[(std::size_t(x) * width + k) / 2];
-            // Positive weights that add up to 256: a merged one fits 16 bits.
+            // Weights of 0 or more that add up to 256: a merged one fits 16 bits.
             for (std::size_t lane = k % 2; lane < pair.lanes.size(); lane += 2) {
                 pair.lanes[lane] = std::int16_t(pair.lanes[lane] + tap.weight);
             }

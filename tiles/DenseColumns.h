@@ -19,7 +19,7 @@ struct alignas(16) WeightPair {
 // source pixels first[x] to first[x] + width - 1, each once (taps moved onto
 // an edge pixel merged), with weight 0 where no tap falls. The width is a
 // multiple of 4, so that every kernel takes whole steps of two or four.
-// The weights must be positive and add up to 256 per list.
+// The weights must be 0 or more and add up to 256 per list.
 struct DenseColumns {
     explicit DenseColumns(const TapLists& lists);
 

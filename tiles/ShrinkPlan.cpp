@@ -16,18 +16,21 @@ ShrinkPlan::ShrinkPlan(TapLists columns, TapLists rows, ShrinkKernel kernel)
       dense_(columns_),
       kernel_(kernel),
       apply_(ApplyOf(kernel)) {
-    // The kernels' 16-bit sums (ShortSums.h) need every weight positive, and no pair of sizes gives
-    // another. Each weight is rint(256 x t x scale) at a point t of the triangle, and zeros are
-    // dropped; only the middle tap, which takes up the difference to 256, could end at 0 or below,
-    // and only if the others rounded up by as much as its own weight. Shrinking by more than 512,
-    // every weight rounds to 0 and one tap of 256 is left. Enlarging, at most two taps fall inside
-    // the triangle, and their exact weights add up to 256 at most. In between, the rounding errors
-    // along the two slopes of the triangle cancel out but for a few units, less than the middle
-    // weight, which sits at the triangle's peak: every pair of sizes up to 2,000 and every size a
-    // JPEG can have (1 to 65,500) to 41 and to 25 were checked, and the closest call, 48 to 1,
-    // leaves it at 1. So a second way of summing, in wider integers, would never run.
-    if (!columns_.AllWeightsPositive() || !rows_.AllWeightsPositive()) {
-        throw std::logic_error("a tap list with a weight of 0 or less");
+    // The kernels' 16-bit sums (ShortSums.h) need weights of 0 or more, and every pair of sizes
+    // gives them. A weight is rint(256 x t x scale) at a point t of the triangle, and zeros are
+    // dropped; only the middle tap, which takes up the difference to 256, can end lower, by what
+    // the others rounded up. Along each slope of the triangle the points are equally spaced, so
+    // their rounding errors come in runs that add up to about half a unit at most for each unit of
+    // weight the slope climbs: half the middle weight per slope, so the middle tap ends at 0 at
+    // worst (9,473 to 37 has one; the tiles none), which the kernels take like any other weight.
+    // Shrinking by more than 512, every weight rounds to 0 and one tap of 256 is left; enlarging,
+    // at most two taps fall inside the triangle, whose exact weights add up to 256 at most. No
+    // pair searched gives less: every size a JPEG can have (1 to 65,500) to 41 and to 25, and
+    // thousands of pairs near the ratios where the errors line up (32, 48, ... 512 to 1). So a
+    // second way of summing, in wider integers, would never run; a weight below 0 is a fault here,
+    // not a slower path.
+    if (!columns_.NoNegativeWeight() || !rows_.NoNegativeWeight()) {
+        throw std::logic_error("a tap list with a weight below 0");
     }
 }
 

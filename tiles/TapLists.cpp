@@ -59,8 +59,8 @@ TapLists::TapLists(int sourceSize, int destinationSize) : sourceSize_(sourceSize
     }
 }
 
-bool TapLists::AllWeightsPositive() const {
-    return std::all_of(taps_.begin(), taps_.end(), [](const Tap& tap) { return tap.weight > 0; });
+bool TapLists::NoNegativeWeight() const {
+    return std::all_of(taps_.begin(), taps_.end(), [](const Tap& tap) { return tap.weight >= 0; });
 }
 
 }  // namespace orbelle

@@ -23,7 +23,7 @@ public:
     int sourceSize() const { return sourceSize_; }
     int size() const { return int(starts_.size()) - 1; }
     // True for every pair of sizes (ShrinkPlan.cpp argues why).
-    bool AllWeightsPositive() const;
+    bool NoNegativeWeight() const;
     std::span<const Tap> operator[](int index) const {
         return {taps_.data() + starts_[index], taps_.data() + starts_[index + 1]};
     }
