@@ -15,7 +15,7 @@ namespace {
 // multiply-add order by a byte shuffle. Width is the windows' width where
 // known at compile time, so that the loop unrolls, or 0 for any.
 template <std::size_t Width>
-[[gnu::target("avx2")]] void SumAcrossByFours(const std::int16_t* sums,
+[[gnu::target("avx2"), gnu::noinline]] void SumAcrossByFours(const std::int16_t* sums,
                                               const DenseColumns& columns, std::uint8_t* out) {
     const std::size_t width = Width != 0 ? Width : columns.width;
     // R0 G0 B0 R1 G1 B1 R2 G2 -> R0 R1 G0 G1 B0 B1 0 0, in both halves.
@@ -41,15 +41,24 @@ template <std::size_t Width>
     }
 }
 
+// The sums down, compiled for AVX2. Like the sums across, they stay a
+// function of their own: inlined into the kernel, once per width, they made
+// a tile set's shrinks measurably slower.
+[[gnu::target("avx2"), gnu::noinline]] void SumDownByAvx2(std::span<DownSum> sums,
+                                                           const RgbImage& source,
+                                                           std::span<const Tap> taps) {
+    shrink_rows::SumDown(sums, source, taps);
+}
+
 }  // namespace
 
 // The tiles' windows are 8 (136 to 41) and 12 (136 to 25) wide.
 [[gnu::target("avx2")]] void ShrinkByFours(const RgbImage& source, const DenseColumns& columns,
                                            const TapLists& rows, RgbImage& result) {
     switch (columns.width) {
-        case 8: return ShrinkRows<SumAcrossByFours<8>>(source, columns, rows, result);
-        case 12: return ShrinkRows<SumAcrossByFours<12>>(source, columns, rows, result);
-        default: return ShrinkRows<SumAcrossByFours<0>>(source, columns, rows, result);
+        case 8: return ShrinkRows<SumDownByAvx2, SumAcrossByFours<8>>(source, columns, rows, result);
+        case 12: return ShrinkRows<SumDownByAvx2, SumAcrossByFours<12>>(source, columns, rows, result);
+        default: return ShrinkRows<SumDownByAvx2, SumAcrossByFours<0>>(source, columns, rows, result);
     }
 }
 

@@ -26,7 +26,7 @@ void SumAcrossOneByOne(const std::int16_t* sums, const DenseColumns& columns, st
 
 void ShrinkPortably(const RgbImage& source, const DenseColumns& columns, const TapLists& rows,
                     RgbImage& result) {
-    ShrinkRows<SumAcrossOneByOne>(source, columns, rows, result);
+    ShrinkRows<shrink_rows::SumDown, SumAcrossOneByOne>(source, columns, rows, result);
 }
 
 }  // namespace orbelle

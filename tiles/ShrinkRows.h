@@ -11,9 +11,9 @@
 #include <span>
 #include <vector>
 
-// The loop that every kernel runs, in the kernel's own file: it is inlined
-// there, so that the sums down, where most of a shrink's time goes, are
-// compiled for the kernel's instructions too.
+// The loop that every kernel runs, and the sums down, where most of a
+// shrink's time goes. Both are inlined into the kernel's own file, so that
+// they are compiled for the kernel's instructions too.
 namespace orbelle::shrink_rows {
 
 // Adds Count weighted source rows to the sums, or with Start, sets the sums
@@ -63,17 +63,18 @@ template <bool Start>
 
 namespace orbelle {
 
-// Fills every row of the result: the row summed down, then across by the
-// kernel's SumAcross(sums, columns, out), which takes the sums read as
-// signed and writes each destination pixel's red, green and blue.
-template <auto SumAcross>
+// Fills every row of the result: the row summed down by the kernel's
+// SumDown (shrink_rows::SumDown or a copy of it), then across by its
+// SumAcross(sums, columns, out), which takes the sums read as signed and
+// writes each destination pixel's red, green and blue.
+template <auto SumDown, auto SumAcross>
 [[gnu::always_inline]] inline void ShrinkRows(const RgbImage& source, const DenseColumns& columns,
                                               const TapLists& rows, RgbImage& result) {
     const std::size_t lanes = std::size_t(source.width) * 3;  // source columns x channels
     std::vector<DownSum> sums(columns.SumsPerRow(std::size_t(source.width)));
     const auto* signedSums = reinterpret_cast<const std::int16_t*>(sums.data());
     for (int y = 0; y < result.height; ++y) {
-        shrink_rows::SumDown(std::span(sums).first(lanes), source, rows[y]);
+        SumDown(std::span(sums).first(lanes), source, rows[y]);
         SumAcross(signedSums, columns, result.Row(y));
     }
 }

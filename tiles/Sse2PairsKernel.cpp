@@ -33,7 +33,7 @@ void SumAcrossByPairs(const std::int16_t* sums, const DenseColumns& columns, std
 
 void ShrinkByPairs(const RgbImage& source, const DenseColumns& columns, const TapLists& rows,
                    RgbImage& result) {
-    ShrinkRows<SumAcrossByPairs>(source, columns, rows, result);
+    ShrinkRows<shrink_rows::SumDown, SumAcrossByPairs>(source, columns, rows, result);
 }
 
 }  // namespace orbelle
