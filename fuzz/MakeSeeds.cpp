@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
 
     // Four size bytes (each one less than the size), then the pixels.
     const std::string sizes = corpus + "KernelsAgree/";
-    const auto shrink = [&](const std::string& name, const RgbImage& source, int width, int height) {
+    const auto shrink = [&](const std::string& name, const RgbImage& source, int width,
+                            int height) {
         Bytes bytes{std::uint8_t(source.width - 1), std::uint8_t(source.height - 1),
                     std::uint8_t(width - 1), std::uint8_t(height - 1)};
         bytes.insert(bytes.end(), source.pixels.begin(), source.pixels.end());

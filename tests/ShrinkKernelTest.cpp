@@ -103,7 +103,8 @@ TEST_P(EveryKernel, MatchesTheReferenceEnlarging) {
 TEST_P(EveryKernel, MatchesTheReferenceWhereATapWeighsNothing) {
     const TapLists lists(9473, 37);
     const auto list = lists[18];
-    ASSERT_TRUE(std::any_of(list.begin(), list.end(), [](const Tap& tap) { return tap.weight == 0; }));
+    ASSERT_TRUE(
+        std::any_of(list.begin(), list.end(), [](const Tap& tap) { return tap.weight == 0; }));
     ExpectSameAsReference(Make(Picture::Random, 9473, 2), 37, 1);
     ExpectSameAsReference(Make(Picture::White, 2, 9473), 1, 37);
 }

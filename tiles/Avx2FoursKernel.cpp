@@ -56,9 +56,12 @@ template <std::size_t Width>
 [[gnu::target("avx2")]] void ShrinkByFours(const RgbImage& source, const DenseColumns& columns,
                                            const TapLists& rows, RgbImage& result) {
     switch (columns.width) {
-        case 8: return ShrinkRows<SumDownByAvx2, SumAcrossByFours<8>>(source, columns, rows, result);
-        case 12: return ShrinkRows<SumDownByAvx2, SumAcrossByFours<12>>(source, columns, rows, result);
-        default: return ShrinkRows<SumDownByAvx2, SumAcrossByFours<0>>(source, columns, rows, result);
+        case 8:
+            return ShrinkRows<SumDownByAvx2, SumAcrossByFours<8>>(source, columns, rows, result);
+        case 12:
+            return ShrinkRows<SumDownByAvx2, SumAcrossByFours<12>>(source, columns, rows, result);
+        default:
+            return ShrinkRows<SumDownByAvx2, SumAcrossByFours<0>>(source, columns, rows, result);
     }
 }
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 // The loop that every kernel runs, and the sums down, where most of a
-// shrink's time goes. Both are inlined into the kernel's own file, so that
-// they are compiled for the kernel's instructions too.
+// shrink's time goes. Both are compiled in each kernel's own file, for the
+// kernel's instructions.
 namespace orbelle::shrink_rows {
 
 // Adds Count weighted source rows to the sums, or with Start, sets the sums

@@ -28,7 +28,9 @@ int Weight(float t, float scale) { return int(std::rint(256.0 * t * double(scale
 }  // namespace
 
 TapLists::TapLists(int sourceSize, int destinationSize) : sourceSize_(sourceSize) {
-    if (sourceSize < 1) throw std::invalid_argument("tap lists need a source of one pixel at least");
+    if (sourceSize < 1) {
+        throw std::invalid_argument("tap lists need a source of one pixel at least");
+    }
     const float scale = Single(static_cast<long double>(destinationSize) / sourceSize);
     const float reach = Single(1.0L / scale);  // half-width of the triangle, in source pixels
     starts_.reserve(std::size_t(destinationSize) + 1);

@@ -23,7 +23,9 @@ TileShrinks::TileShrinks(int tileSize) {
         return bySourceSize.try_emplace(sourceSize, sourceSize, tileSize).first->second;
     };
     for (const TileWindow& window : kTileWindows) {
-        const auto same = [&](const ShrinkPlan& plan) { return From(plan, window.width, window.height); };
+        const auto same = [&](const ShrinkPlan& plan) {
+            return From(plan, window.width, window.height);
+        };
         if (std::none_of(plans_.begin(), plans_.end(), same)) {
             plans_.emplace_back(lists(window.width), lists(window.height));
         }
@@ -31,7 +33,9 @@ TileShrinks::TileShrinks(int tileSize) {
 }
 
 const ShrinkPlan& TileShrinks::For(const RgbImage& raster) const {
-    const auto same = [&](const ShrinkPlan& plan) { return From(plan, raster.width, raster.height); };
+    const auto same = [&](const ShrinkPlan& plan) {
+        return From(plan, raster.width, raster.height);
+    };
     const auto plan = std::find_if(plans_.begin(), plans_.end(), same);
     if (plan == plans_.end()) throw std::invalid_argument("no tile window is of the raster's size");
     return *plan;
