@@ -5,6 +5,7 @@
 #include "JpegCodec.h"
 #include "LinearShrink.h"
 #include "MakeTiles.h"
+#include "TileShrinks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -101,17 +102,27 @@ void BM_MakeTilesOverFloor(benchmark::State& state) {
     state.counters["ratio"] = makeTiles / codec;
 }
 
+// The eight shrinks of a tile set by the plans that the set holds.
 void BM_ShrinkTileSet(benchmark::State& state) {
-    const int n = TilePixels(SettingsOf(state));
     const std::vector<RgbImage> rasters = Rasters();
+    const TileShrinks shrinks(TilePixels(SettingsOf(state)));
     for (auto _ : state) {
-        for (const RgbImage& raster : rasters) benchmark::DoNotOptimize(LinearShrink(raster, n, n));
+        for (const RgbImage& raster : rasters) {
+            benchmark::DoNotOptimize(shrinks.For(raster).Apply(raster));
+        }
     }
+}
+
+// Building those plans, once per tile set.
+void BM_TileShrinks(benchmark::State& state) {
+    const int n = TilePixels(SettingsOf(state));
+    for (auto _ : state) benchmark::DoNotOptimize(TileShrinks(n));
 }
 
 BENCHMARK(BM_MakeTiles)->Arg(41)->Arg(25)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CodecFloor)->Arg(41)->Arg(25)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShrinkTileSet)->Arg(41)->Arg(25)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TileShrinks)->Arg(41)->Arg(25)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MakeTilesOverFloor)->Arg(41)->Arg(25)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

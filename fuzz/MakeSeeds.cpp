@@ -44,6 +44,21 @@ int main(int argc, char** argv) {
     Save(jpeg + "cut-short.jpg", cut);
     Save(jpeg + "not-a-picture.jpg", std::string("<html></html>"));
 
+    // Four size bytes (each one less than the size), then the pixels.
+    const std::string sizes = corpus + "KernelsAgree/";
+    const auto shrink = [&](const std::string& name, const RgbImage& source, int width,
+                            int height) {
+        Bytes bytes{std::uint8_t(source.width - 1), std::uint8_t(source.height - 1),
+                    std::uint8_t(width - 1), std::uint8_t(height - 1)};
+        bytes.insert(bytes.end(), source.pixels.begin(), source.pixels.end());
+        Save(sizes + name, bytes);
+    };
+    shrink("corner1-41", DrawTile(kTileWindows[0], colours), 41, 41);
+    shrink("side3-25", DrawTile(kTileWindows[6], colours), 25, 25);
+    shrink("enlarging", Gradient(7, 5), 20, 13);
+    shrink("one-wide-window", Gradient(256, 2), 1, 2);
+    shrink("odd-windows", Gradient(255, 9), 37, 4);
+
     const std::string bitmap = corpus + "Bitmap/";
     Save(bitmap + "tile.bmp", EncodeBitmap32(Gradient(5, 4)));
     Bytes topDown = EncodeBitmap32(Gradient(3, 2));

@@ -1,5 +1,5 @@
 #include "LinearShrink.h"
-#include "TapLists.h"
+#include "ReferenceShrink.h"
 
 #include <gtest/gtest.h>
 
@@ -40,30 +40,16 @@ TEST(LinearShrink, OneColourComesBackExactly) {
     }
 }
 
-// Every channel is the exact double sum over both tap lists, divided by 65,536,
-// at the tile sizes and at sizes whose windows are of other widths.
+// Every channel is the exact sum over both tap lists, divided by 65,536, at
+// the tile sizes and at sizes whose windows are of other widths.
 TEST(LinearShrink, EachPixelIsTheDoubleSumOverBothTapLists) {
     std::mt19937 random(7);
     for (const Size source : kSources) {
         RgbImage picture(source.width, source.height);
         for (auto& channel : picture.pixels) channel = std::uint8_t(random());
         for (const int n : {41, 25, 60, 7, 1}) {
-            const RgbImage shrunk = LinearShrink(picture, n, n);
-            const TapLists columns(source.width, n), rows(source.height, n);
-            for (int y = 0; y < n; ++y) {
-                for (int x = 0; x < n; ++x) {
-                    for (int c = 0; c < 3; ++c) {
-                        std::int32_t v = 0;
-                        for (const Tap& row : rows[y]) {
-                            for (const Tap& column : columns[x]) {
-                                v += row.weight * column.weight *
-                                     picture.Pixel(column.source, row.source)[c];
-                            }
-                        }
-                        ASSERT_EQ(shrunk.Pixel(x, y)[c], v / 65536) << x << "," << y << "," << c;
-                    }
-                }
-            }
+            EXPECT_EQ(LinearShrink(picture, n, n), ReferenceShrink(picture, n, n))
+                << source.width << "x" << source.height << " -> " << n;
         }
     }
 }
@@ -73,23 +59,7 @@ TEST(LinearShrink, EnlargingTakesTheSameRule) {
     std::mt19937 random(11);
     RgbImage picture(7, 5);
     for (auto& channel : picture.pixels) channel = std::uint8_t(random());
-    const RgbImage enlarged = LinearShrink(picture, 20, 13);
-    const TapLists columns(7, 20), rows(5, 13);
-    for (int y = 0; y < 13; ++y) {
-        for (int x = 0; x < 20; ++x) {
-            for (int c = 0; c < 3; ++c) {
-                std::int64_t v = 0;
-                for (const Tap& row : rows[y]) {
-                    for (const Tap& column : columns[x]) {
-                        v += std::int64_t{row.weight} * column.weight *
-                             picture.Pixel(column.source, row.source)[c];
-                    }
-                }
-                ASSERT_EQ(enlarged.Pixel(x, y)[c], v / 65536)
-                    << x << "," << y << "," << c;
-            }
-        }
-    }
+    EXPECT_EQ(LinearShrink(picture, 20, 13), ReferenceShrink(picture, 20, 13));
     EXPECT_EQ(LinearShrink(Filled(7, 5, 9, 200, 77), 20, 13), Filled(20, 13, 9, 200, 77));
 }
 

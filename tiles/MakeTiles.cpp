@@ -1,6 +1,7 @@
 #include "MakeTiles.h"
 
 #include "TileFile.h"
+#include "TileShrinks.h"
 
 namespace orbelle {
 
@@ -12,9 +13,11 @@ RgbImage DrawTile(const TileWindow& window, const Settings& settings) {
 
 void MakeTiles(const std::filesystem::path& folder, const Settings& settings,
                const FileWritten& written) {
+    const TileShrinks shrinks(TilePixels(settings));  // built once for the set
     for (const TileWindow& window : kTileWindows) {
         const std::filesystem::path path = folder / window.fileName;
-        SaveTile(DrawTile(window, settings), path, TilePixels(settings));
+        const RgbImage raster = DrawTile(window, settings);
+        SaveTile(raster, path, shrinks.For(raster));
         if (written) written(path);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace orbelle {
 namespace {
@@ -26,7 +27,10 @@ int Weight(float t, float scale) { return int(std::rint(256.0 * t * double(scale
 
 }  // namespace
 
-TapLists::TapLists(int sourceSize, int destinationSize) {
+TapLists::TapLists(int sourceSize, int destinationSize) : sourceSize_(sourceSize) {
+    if (sourceSize < 1) {
+        throw std::invalid_argument("tap lists need a source of one pixel at least");
+    }
     const float scale = Single(static_cast<long double>(destinationSize) / sourceSize);
     const float reach = Single(1.0L / scale);  // half-width of the triangle, in source pixels
     starts_.reserve(std::size_t(destinationSize) + 1);
@@ -57,8 +61,8 @@ TapLists::TapLists(int sourceSize, int destinationSize) {
     }
 }
 
-bool TapLists::AllWeightsPositive() const {
-    return std::all_of(taps_.begin(), taps_.end(), [](const Tap& tap) { return tap.weight > 0; });
+bool TapLists::NoNegativeWeight() const {
+    return std::all_of(taps_.begin(), taps_.end(), [](const Tap& tap) { return tap.weight >= 0; });
 }
 
 }  // namespace orbelle

@@ -20,14 +20,16 @@ class TapLists {
 public:
     TapLists(int sourceSize, int destinationSize);
 
+    int sourceSize() const { return sourceSize_; }
     int size() const { return int(starts_.size()) - 1; }
-    // True for every shrink; an enlarging can have negative weights.
-    bool AllWeightsPositive() const;
+    // True for every pair of sizes (ShrinkPlan.cpp argues why).
+    bool NoNegativeWeight() const;
     std::span<const Tap> operator[](int index) const {
         return {taps_.data() + starts_[index], taps_.data() + starts_[index + 1]};
     }
 
 private:
+    int sourceSize_;
     std::vector<Tap> taps_;
     std::vector<int> starts_;  // list i is taps_[starts_[i], starts_[i + 1])
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RgbImage.h"
+#include "ShrinkPlan.h"
 
 #include <filesystem>
 
@@ -13,8 +14,12 @@ namespace orbelle {
 void ShrinkTileFile(const std::filesystem::path& sourcePath,
                     const std::filesystem::path& targetPath, int width, int height);
 
-// Writes the raster as a JPEG at the path, then shrinks that file in place to
-// tileSize x tileSize. The path is the only scratch space used.
+// Writes the raster as a JPEG at the path, then shrinks that file in place
+// with the plan, which is for the raster's size. The path is the only scratch
+// space used.
+void SaveTile(const RgbImage& raster, const std::filesystem::path& path, const ShrinkPlan& plan);
+
+// The same with a plan of its own, to tileSize x tileSize.
 void SaveTile(const RgbImage& raster, const std::filesystem::path& path, int tileSize);
 
 }  // namespace orbelle

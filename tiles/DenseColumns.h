@@ -17,8 +17,9 @@ struct alignas(16) WeightPair {
 
 // The column lists of a shrink in dense form: destination pixel x reads the
 // source pixels first[x] to first[x] + width - 1, each once (taps moved onto
-// an edge pixel merged), with weight 0 where no tap falls. The width is even,
-// so that the weights go in pairs.
+// an edge pixel merged), with weight 0 where no tap falls. The width is a
+// multiple of 4, so that every kernel takes whole steps of two or four.
+// The weights must be 0 or more and add up to 256 per list.
 struct DenseColumns {
     explicit DenseColumns(const TapLists& lists);
 
@@ -31,10 +32,5 @@ struct DenseColumns {
     std::vector<std::size_t> first;
     std::vector<WeightPair> pairs;  // width / 2 per destination pixel
 };
-
-// One destination row across from a row of sums down (as SumDown leaves them,
-// read as signed), each pixel's red, green and blue: the weighted sums divided
-// by 65,536, truncating.
-void SumAcross(const std::int16_t* sums, const DenseColumns& columns, std::uint8_t* out);
 
 }  // namespace orbelle

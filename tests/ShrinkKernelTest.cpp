@@ -1,0 +1,143 @@
+#include "ReferenceShrink.h"
+#include "ShrinkPlan.h"
+#include "TileShrinks.h"
+#include "TileWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace orbelle {
+void PrintTo(ShrinkKernel kernel, std::ostream* out) { *out << NameOf(kernel); }
+}  // namespace orbelle
+
+namespace orbelle::test {
+namespace {
+
+// Pictures that a kernel could get wrong in different ways: any values, the
+// largest sums there are, and the largest steps between neighbours.
+enum class Picture { Random, White, Checks };
+
+RgbImage Make(Picture kind, int width, int height) {
+    std::mt19937 random(std::uint32_t(width * 1000 + height));
+    RgbImage image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width * 3; ++x) {
+            switch (kind) {
+                case Picture::Random: image.Row(y)[x] = std::uint8_t(random()); break;
+                case Picture::White: image.Row(y)[x] = 255; break;
+                case Picture::Checks: image.Row(y)[x] = (x / 3 + y) % 2 == 0 ? 255 : 0; break;
+            }
+        }
+    }
+    return image;
+}
+
+class EveryKernel : public testing::TestWithParam<ShrinkKernel> {
+protected:
+    // The shrink by this test's kernel, or nothing where the processor
+    // cannot run it (and the plan must say so).
+    void ExpectSameAsReference(const RgbImage& source, int width, int height) {
+        const ShrinkKernel kernel = GetParam();
+        const TapLists columns(source.width, width), rows(source.height, height);
+        if (!ProcessorRuns(kernel)) {
+            EXPECT_THROW(ShrinkPlan(columns, rows, kernel), std::invalid_argument);
+            return;
+        }
+        const ShrinkPlan plan(columns, rows, kernel);
+        EXPECT_EQ(plan.Apply(source), ReferenceShrink(source, width, height))
+            << source.width << "x" << source.height << " -> " << width << "x" << height;
+    }
+};
+
+TEST_P(EveryKernel, MatchesTheReferenceAtTheTileSizes) {
+    for (const TileWindow& window : kTileWindows) {
+        for (const Picture kind : {Picture::Random, Picture::White, Picture::Checks}) {
+            for (const int n : {41, 25}) {
+                ExpectSameAsReference(Make(kind, window.width, window.height), n, n);
+            }
+        }
+    }
+}
+
+// Every destination width from a wide source, odd and even: windows from one
+// source pixel to the whole row, and the enlargings next to them.
+TEST_P(EveryKernel, MatchesTheReferenceAtEveryWindowWidth) {
+    for (const int sourceWidth : {136, 281}) {
+        for (const Picture kind : {Picture::Random, Picture::Checks}) {
+            const RgbImage source = Make(kind, sourceWidth, 5);
+            for (int width = 1; width <= sourceWidth + 9; ++width) {
+                ExpectSameAsReference(source, width, 3);
+            }
+        }
+    }
+}
+
+// The same down: every destination height, so that the rows of a list come
+// in every grouping the sums down take.
+TEST_P(EveryKernel, MatchesTheReferenceAtEveryRowListLength) {
+    for (const int sourceHeight : {136, 116}) {
+        const RgbImage source = Make(Picture::Random, 9, sourceHeight);
+        for (int height = 1; height <= sourceHeight + 9; ++height) {
+            ExpectSameAsReference(source, 4, height);
+        }
+    }
+}
+
+TEST_P(EveryKernel, MatchesTheReferenceEnlarging) {
+    for (const auto& [from, to] : {std::pair{std::pair{7, 5}, std::pair{20, 13}},
+                                   {{1, 1}, {9, 4}},
+                                   {{3, 2}, {140, 7}},
+                                   {{41, 25}, {136, 116}}}) {
+        ExpectSameAsReference(Make(Picture::Random, from.first, from.second), to.first,
+                              to.second);
+    }
+}
+
+// Rounding can leave the tap that takes up the difference to 256 with
+// nothing, as in list 18 of 9,473 to 37.
+TEST_P(EveryKernel, MatchesTheReferenceWhereATapWeighsNothing) {
+    const TapLists lists(9473, 37);
+    const auto list = lists[18];
+    ASSERT_TRUE(
+        std::any_of(list.begin(), list.end(), [](const Tap& tap) { return tap.weight == 0; }));
+    ExpectSameAsReference(Make(Picture::Random, 9473, 2), 37, 1);
+    ExpectSameAsReference(Make(Picture::White, 2, 9473), 1, 37);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, EveryKernel, testing::ValuesIn(kShrinkKernels),
+                         [](const testing::TestParamInfo<ShrinkKernel>& info) {
+                             return std::string(NameOf(info.param));
+                         });
+
+TEST(ShrinkPlan, RefusesAPictureOfAnotherSize) {
+    const ShrinkPlan plan(136, 116, 41, 41);
+    EXPECT_THROW(plan.Apply(RgbImage(136, 136)), std::invalid_argument);
+    EXPECT_THROW(plan.Apply(RgbImage(116, 136)), std::invalid_argument);
+    EXPECT_EQ(plan.Apply(RgbImage(136, 116)).width, 41);
+}
+
+TEST(ShrinkPlan, RefusesAnEmptySource) {
+    EXPECT_THROW(ShrinkPlan(0, 5, 1, 1), std::invalid_argument);
+    EXPECT_THROW(ShrinkPlan(5, 0, 1, 1), std::invalid_argument);
+}
+
+// A tile set's plans shrink each window's raster to the tile size.
+TEST(TileShrinks, HoldAPlanForEveryWindowSize) {
+    for (const int n : {41, 25}) {
+        const TileShrinks shrinks(n);
+        for (const TileWindow& window : kTileWindows) {
+            const RgbImage raster = Make(Picture::Random, window.width, window.height);
+            EXPECT_EQ(shrinks.For(raster).Apply(raster), ReferenceShrink(raster, n, n))
+                << window.fileName << " -> " << n;
+        }
+        EXPECT_THROW(shrinks.For(RgbImage(116, 136)), std::invalid_argument);
+    }
+}
+
+}  // namespace
+}  // namespace orbelle::test

@@ -1,0 +1,27 @@
+#include "DenseColumns.h"
+
+#include <algorithm>
+
+namespace orbelle {
+
+DenseColumns::DenseColumns(const TapLists& lists) {
+    const auto bySource = [](const Tap& a, const Tap& b) { return a.source < b.source; };
+    for (int x = 0; x < lists.size(); ++x) {
+        const auto [low, high] = std::minmax_element(lists[x].begin(), lists[x].end(), bySource);
+        first.push_back(std::size_t(low->source));
+        width = std::max(width, std::size_t(high->source - low->source + 4) & ~std::size_t{3});
+    }
+    pairs.resize(first.size() * width / 2);
+    for (int x = 0; x < lists.size(); ++x) {
+        for (const Tap& tap : lists[x]) {
+            const std::size_t k = std::size_t(tap.source) - first[std::size_t(x)];
+            WeightPair& pair = pairs[(std::size_t(x) * width + k) / 2];
+            // Weights of 0 or more that add up to 256: a merged one fits 16 bits.
+            for (std::size_t lane = k % 2; lane < pair.lanes.size(); lane += 2) {
+                pair.lanes[lane] = std::int16_t(pair.lanes[lane] + tap.weight);
+            }
+        }
+    }
+}
+
+}  // namespace orbelle

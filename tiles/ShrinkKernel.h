@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace orbelle {
+
+// The ways a shrink can be computed. All give the same integers; each later
+// one is faster where the processor runs it.
+enum class ShrinkKernel {
+    Portable,   // plain C++, one channel at a time
+    Sse2Pairs,  // SSE2 multiply-adds, two source pixels a step
+    Avx2Fours,  // AVX2 multiply-adds, four source pixels a step
+};
+
+inline constexpr std::array kShrinkKernels{ShrinkKernel::Portable, ShrinkKernel::Sse2Pairs,
+                                           ShrinkKernel::Avx2Fours};
+
+std::string_view NameOf(ShrinkKernel kernel);
+
+// Whether this build has the kernel and this processor has its instructions.
+bool ProcessorRuns(ShrinkKernel kernel);
+
+// The fastest kernel that the processor runs.
+ShrinkKernel FastestKernel();
+
+}  // namespace orbelle

@@ -1,0 +1,46 @@
+#include "ShrinkPlan.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace orbelle {
+ShrinkPlan::ShrinkPlan(int sourceWidth, int sourceHeight, int width, int height)
+    : ShrinkPlan(TapLists(sourceWidth, width), TapLists(sourceHeight, height)) {}
+
+ShrinkPlan::ShrinkPlan(TapLists columns, TapLists rows)
+    : ShrinkPlan(std::move(columns), std::move(rows), FastestKernel()) {}
+
+ShrinkPlan::ShrinkPlan(TapLists columns, TapLists rows, ShrinkKernel kernel)
+    : columns_(std::move(columns)),
+      rows_(std::move(rows)),
+      dense_(columns_),
+      kernel_(kernel),
+      apply_(ApplyOf(kernel)) {
+    // The kernels' 16-bit sums (ShortSums.h) need weights of 0 or more, and every pair of sizes
+    // gives them. A weight is rint(256 x t x scale) at a point t of the triangle, and zeros are
+    // dropped; only the middle tap, which takes up the difference to 256, can end lower, by what
+    // the others rounded up. Along each slope of the triangle the points are equally spaced, so
+    // their rounding errors come in runs that add up to about half a unit at most for each unit of
+    // weight the slope climbs: half the middle weight per slope, so the middle tap ends at 0 at
+    // worst (9,473 to 37 has one; the tiles none), which the kernels take like any other weight.
+    // Shrinking by more than 512, every weight rounds to 0 and one tap of 256 is left; enlarging,
+    // at most two taps fall inside the triangle, whose exact weights add up to 256 at most. No
+    // pair searched gives less: every size a JPEG can have (1 to 65,500) to 41 and to 25, and
+    // thousands of pairs near the ratios where the errors line up (32, 48, ... 512 to 1). So a
+    // second way of summing, in wider integers, would never run; a weight below 0 is a fault here,
+    // not a slower path.
+    if (!columns_.NoNegativeWeight() || !rows_.NoNegativeWeight()) {
+        throw std::logic_error("a tap list with a weight below 0");
+    }
+}
+
+RgbImage ShrinkPlan::Apply(const RgbImage& source) const {
+    if (source.width != sourceWidth() || source.height != sourceHeight()) {
+        throw std::invalid_argument("the picture is not of the shrink's source size");
+    }
+    RgbImage result(columns_.size(), rows_.size());
+    apply_(source, dense_, rows_, result);
+    return result;
+}
+
+}  // namespace orbelle
