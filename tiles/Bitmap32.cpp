@@ -105,7 +105,7 @@ RgbImage DecodeBitmap(std::span<const std::uint8_t> file) {
         ThrowInvalid();
     }
 
-    RgbImage image(width, int(rows));
+    RgbImage image = RgbImage::ForOverwrite(width, int(rows));
     const bool bottomUp = height > 0;
     const auto readRow = bytesPerPixel == 4 ? &ReadRow32 : &ReadRow<3>;
     for (std::size_t row = 0; row < rows; ++row) {

@@ -28,7 +28,7 @@ extern "C" unsigned char* AllocateImage(void* context, unsigned width, unsigned 
     if (std::size_t(width) * height > kLargestPicture) return nullptr;
     try {
         RgbImage& image = *static_cast<RgbImage*>(context);
-        image = RgbImage(int(width), int(height));
+        image = RgbImage::ForOverwrite(int(width), int(height));  // every row is decoded into
         return image.pixels.data();
     } catch (const std::bad_alloc&) {
         return nullptr;

@@ -35,7 +35,7 @@ RgbImage ApplyInShortSums(const RgbImage& source, const DenseColumns& dense, con
     const std::size_t lanes = std::size_t(source.width) * 3;  // source columns x channels
     std::vector<std::uint16_t> sums(dense.SumsPerRow(std::size_t(source.width)));
     const auto* signedSums = reinterpret_cast<const std::int16_t*>(sums.data());
-    RgbImage result(int(dense.first.size()), rows.size());
+    RgbImage result = RgbImage::ForOverwrite(int(dense.first.size()), rows.size());
     for (int y = 0; y < result.height; ++y) {
         SumDown(std::span(sums).first(lanes), source, rows[y]);
         SumAcross(signedSums, dense, result.Row(y));
@@ -50,7 +50,7 @@ RgbImage ApplyInShortSums(const RgbImage& source, const DenseColumns& dense, con
 RgbImage ApplyInWideSums(const RgbImage& source, const TapLists& columns, const TapLists& rows) {
     const std::size_t lanes = std::size_t(source.width) * 3;
     std::vector<std::int64_t> down(lanes);
-    RgbImage result(columns.size(), rows.size());
+    RgbImage result = RgbImage::ForOverwrite(columns.size(), rows.size());
     for (int y = 0; y < result.height; ++y) {
         std::fill(down.begin(), down.end(), 0);
         for (const Tap& tap : rows[y]) {
