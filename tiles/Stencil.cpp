@@ -1,7 +1,7 @@
 #include "Stencil.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -17,18 +17,33 @@ struct Span {
     int last;  // first > last when empty
 };
 
-// The figure's columns in stencil row y. In doubled coordinates the disc's
-// centre is 272 and a pixel's centre 2x + 1, all integers, so the test
-// (2x + 1 - 272)^2 + (2y + 1 - 272)^2 <= 240^2 is exact.
+// The largest r with r * r <= n, for n up to 240^2.
+constexpr int FloorSquareRoot(int n) {
+    int root = 0;
+    for (int bit = 256; bit > 0; bit /= 2) {
+        if ((root + bit) * (root + bit) <= n) root += bit;
+    }
+    return root;
+}
+
+// In doubled coordinates the disc's centre is 272 and a pixel's centre
+// 2x + 1, all integers, so the test (2x + 1 - 272)^2 + (2y + 1 - 272)^2 <= 240^2
+// is exact. Its reach in each row, worked out once, by the compiler:
+// |2x + 1 - 272| <= reach.
+constexpr std::array<int, kFigureLast - kFigureFirst + 1> kDiscReach = [] {
+    std::array<int, kFigureLast - kFigureFirst + 1> reaches{};
+    for (int y = kFigureFirst; y <= kFigureLast; ++y) {
+        const int dy = 2 * y + 1 - 272;
+        reaches[std::size_t(y - kFigureFirst)] = FloorSquareRoot(240 * 240 - dy * dy);
+    }
+    return reaches;
+}();
+
+// The figure's columns in stencil row y.
 Span FigureColumns(Figure figure, int y) {
     if (y < kFigureFirst || y > kFigureLast) return {1, 0};
     if (figure == Figure::Square) return {kFigureFirst, kFigureLast};
-    const int dy = 2 * y + 1 - 272;
-    const int room = 240 * 240 - dy * dy;
-    int reach = int(std::sqrt(double(room)));
-    while (reach * reach > room) --reach;
-    while ((reach + 1) * (reach + 1) <= room) ++reach;
-    // |2x + 1 - 272| <= reach
+    const int reach = kDiscReach[std::size_t(y - kFigureFirst)];
     return {(271 - reach + 1) / 2, (271 + reach) / 2};
 }
 
