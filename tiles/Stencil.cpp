@@ -15,6 +15,8 @@ constexpr int kFigureLast = 255;
 struct Span {
     int first;
     int last;  // first > last when empty
+
+    bool operator==(const Span&) const = default;
 };
 
 // The largest r with r * r <= n, for n up to 240^2.
@@ -52,10 +54,13 @@ Span FigureColumns(Figure figure, int y) {
 // vectorising).
 std::vector<std::uint8_t> ColourRow(int width, Colour colour) {
     std::vector<std::uint8_t> row(std::size_t(width) * 3);
-    for (std::size_t i = 0; i < row.size(); i += 3) {
-        row[i] = RedOf(colour);
-        row[i + 1] = GreenOf(colour);
-        row[i + 2] = BlueOf(colour);
+    if (row.empty()) return row;
+    row[0] = RedOf(colour);
+    row[1] = GreenOf(colour);
+    row[2] = BlueOf(colour);
+    // Each copy doubles the pixels set.
+    for (std::size_t set = 3; set < row.size(); set *= 2) {
+        std::memcpy(row.data() + set, row.data(), std::min(set, row.size() - set));
     }
     return row;
 }
@@ -72,11 +77,22 @@ void DrawStencil(RgbImage& raster, Figure figure, int offsetX, int offsetY,
     // The raster columns that the background rectangle covers.
     const int left = std::max(0, offsetX);
     const int right = std::min(raster.width - 1, offsetX + kBackgroundLast);
+    if (left > right) return;
     const std::vector<std::uint8_t> background = ColourRow(raster.width, colours.background);
     const std::vector<std::uint8_t> corner = ColourRow(raster.width, colours.corner);
-    for (int y = std::max(0, offsetY); y < raster.height && y - offsetY <= kBackgroundLast; ++y) {
+    const std::size_t stride = std::size_t(raster.width) * 3;
+    const int top = std::max(0, offsetY);
+    Span above{};
+    for (int y = top; y < raster.height && y - offsetY <= kBackgroundLast; ++y) {
         std::uint8_t* row = raster.Row(y);
         const Span columns = FigureColumns(figure, y - offsetY);
+        // A row that shows the figure's columns of the row above is a copy of it.
+        if (y > top && columns == above) {
+            std::memcpy(row + std::size_t(left) * 3, row - stride + std::size_t(left) * 3,
+                        std::size_t(right - left + 1) * 3);
+            continue;
+        }
+        above = columns;
         const int figureLeft = std::max(left, columns.first + offsetX);
         const int figureRight = std::min(right, columns.last + offsetX);
         if (figureLeft > figureRight) {
