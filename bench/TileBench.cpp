@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <time.h>
+
 namespace orbelle::bench {
 namespace {
 
@@ -84,19 +86,27 @@ void BM_CodecFloor(benchmark::State& state) {
     for (auto _ : state) floor.Run();
 }
 
+// The processor time of this thread, the kernel's work for it included. On
+// a busy machine the wall clock would also count the time others ran.
+std::chrono::nanoseconds ThreadTime() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 // Both in turn, so that a slower or faster spell of the machine weighs on
-// both alike: the counter is MakeTiles' time over the floor's.
+// both alike: the counter is MakeTiles' processor time over the floor's.
 void BM_MakeTilesOverFloor(benchmark::State& state) {
     const TemporaryFolder folder;
     const CornerSize size = SizeOf(state);
     const CodecFloor floor(TileSize(size));
     std::chrono::duration<double> makeTiles{}, codec{};
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = ThreadTime();
         MakeTiles(folder.path(), kColours, size);
-        const auto middle = std::chrono::steady_clock::now();
+        const auto middle = ThreadTime();
         floor.Run();
-        codec += std::chrono::steady_clock::now() - middle;
+        codec += ThreadTime() - middle;
         makeTiles += middle - start;
     }
     state.counters["ratio"] = makeTiles / codec;
