@@ -4,6 +4,7 @@
 #include "OrbelleError.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -50,7 +51,9 @@ Bytes EncodeJpeg(const RgbImage& image) {
         ThrowJpegError(code);
     }
     MallocBuffer owner(data);
-    return Bytes(data, data + size);
+    Bytes file(size);
+    std::memcpy(file.data(), data, size);
+    return file;
 }
 
 RgbImage DecodeJpeg(std::span<const std::uint8_t> jpeg) {
