@@ -6,12 +6,12 @@ namespace orbelle {
 namespace {
 
 // Where the line that begins at start ends: at its CR or LF, or at the end
-// of the text. A plain scan: find_first_of searches the set of two for every
-// character.
+// of the text. Two searches for one character each (memchr), the second
+// only as far as the first found: find_first_of would search the set of two
+// for every character.
 std::size_t LineEnd(std::string_view text, std::size_t start) {
-    const auto end = std::find_if(text.begin() + std::ptrdiff_t(start), text.end(),
-                                  [](char c) { return c == '\r' || c == '\n'; });
-    return std::size_t(end - text.begin());
+    const std::size_t lineFeed = std::min(text.find('\n', start), text.size());
+    return std::min(text.substr(0, lineFeed).find('\r', start), lineFeed);
 }
 
 }  // namespace
