@@ -15,14 +15,61 @@ struct picture {
     unsigned char* rgb;
 };
 
-/* Reads "P6 <width> <height> 255" and the pixels; 0 at the end of the input. */
-static int read_picture(FILE* in, struct picture* picture) {
-    unsigned maximum = 0;
-    if (fscanf(in, " P6 %u %u %u", &picture->width, &picture->height, &maximum) != 3) return 0;
-    if (maximum != 255 || fgetc(in) == EOF) return 0;
+/* The whole of standard input, read in one go so that reading costs next to
+   nothing beside the coding. */
+struct input {
+    unsigned char* bytes;
+    size_t size;
+    size_t at;
+};
+
+static int read_input(struct input* input) {
+    size_t capacity = 1 << 20;
+    input->bytes = malloc(capacity);
+    input->size = 0;
+    input->at = 0;
+    while (input->bytes != NULL) {
+        input->size += fread(input->bytes + input->size, 1, capacity - input->size, stdin);
+        if (input->size < capacity) return !ferror(stdin);
+        capacity *= 2;
+        unsigned char* bigger = realloc(input->bytes, capacity);
+        if (bigger == NULL) free(input->bytes);
+        input->bytes = bigger;
+    }
+    return 0;
+}
+
+/* The next number of a PPM header, after blanks; 0 when there is none. */
+static unsigned read_number(struct input* input) {
+    while (input->at < input->size && (input->bytes[input->at] == ' ' ||
+                                       input->bytes[input->at] == '\n')) {
+        ++input->at;
+    }
+    unsigned value = 0;
+    while (input->at < input->size && input->bytes[input->at] >= '0' &&
+           input->bytes[input->at] <= '9' && value < 100000) {
+        value = value * 10 + (unsigned)(input->bytes[input->at++] - '0');
+    }
+    return value;
+}
+
+/* Takes "P6 <width> <height> 255", one blank and the pixels, which stay in
+   the input; 0 at its end or when the input is not such a picture. */
+static int read_picture(struct input* input, struct picture* picture) {
+    if (input->size - input->at < 2 || input->bytes[input->at] != 'P' ||
+        input->bytes[input->at + 1] != '6') {
+        return 0;
+    }
+    input->at += 2;
+    picture->width = read_number(input);
+    picture->height = read_number(input);
+    if (read_number(input) != 255 || input->at == input->size) return 0;
+    ++input->at;
     size_t size = (size_t)picture->width * picture->height * 3;
-    picture->rgb = malloc(size);
-    return picture->rgb != NULL && fread(picture->rgb, 1, size, in) == size;
+    if (size == 0 || input->size - input->at < size) return 0;
+    picture->rgb = input->bytes + input->at;
+    input->at += size;
+    return 1;
 }
 
 /* Encodes into a buffer large enough for any picture of its size, so that
@@ -71,12 +118,14 @@ static void decode(const unsigned char* jpeg, unsigned long size, unsigned char*
 }
 
 int main(void) {
+    struct input input;
+    if (!read_input(&input)) return 1;
     struct picture raster;
     struct picture tile;
     unsigned tiles = 0;
     unsigned long bytes = 0;
-    while (read_picture(stdin, &raster)) {
-        if (!read_picture(stdin, &tile)) return 1;
+    while (read_picture(&input, &raster)) {
+        if (!read_picture(&input, &tile)) return 1;
         /* A picture coded at quality 90 is far smaller than twice its raw size. */
         unsigned long capacity = (unsigned long)raster.width * raster.height * 6 + 4096;
         unsigned char* jpeg = malloc(capacity);
@@ -85,10 +134,9 @@ int main(void) {
         decode(jpeg, size, raster.rgb);
         bytes += size + encode(&tile, jpeg, capacity);
         free(jpeg);
-        free(raster.rgb);
-        free(tile.rgb);
         ++tiles;
     }
+    free(input.bytes);
     printf("%u tiles, %lu bytes of JPEG\n", tiles, bytes);
     return tiles == 0;
 }
