@@ -29,7 +29,7 @@ extern "C" unsigned char* AllocateImage(void* context, unsigned width, unsigned 
     if (std::size_t(width) * height > kLargestPicture) return nullptr;
     try {
         RgbImage& image = *static_cast<RgbImage*>(context);
-        image = RgbImage::ForOverwrite(int(width), int(height));  // every row is decoded into
+        image = RgbImage::ForOverwrite(int(width), int(height));  // the decoder writes every row
         return image.pixels.data();
     } catch (const std::bad_alloc&) {
         return nullptr;
