@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include <sys/resource.h>
 #include <time.h>
 
 namespace orbelle::bench {
@@ -48,6 +49,15 @@ private:
     std::string path_;
 };
 
+// The processor time the kernel has spent on this thread so far: for
+// MakeTiles, its file work.
+std::chrono::microseconds KernelTime() {
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return std::chrono::seconds(usage.ru_stime.tv_sec) +
+           std::chrono::microseconds(usage.ru_stime.tv_usec);
+}
+
 void BM_MakeTiles(benchmark::State& state) {
     const TemporaryFolder folder;
     const CornerSize size = SizeOf(state);
@@ -55,8 +65,11 @@ void BM_MakeTiles(benchmark::State& state) {
 
     ResetHeapPeak();
     const std::size_t before = HeapInUse();
+    const auto kernelBefore = KernelTime();
     for (auto _ : state) MakeTiles(folder.path(), kColours, size);
     state.counters["peak_heap_KiB"] = double(HeapPeak() - before) / 1024;
+    state.counters["kernel_us"] = double((KernelTime() - kernelBefore).count()) /
+                                  double(state.iterations());
 }
 
 // What MakeTiles cannot do without: per tile, the full-size encode, its
