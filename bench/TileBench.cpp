@@ -15,6 +15,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include <sys/resource.h>
+#include <time.h>
+
 namespace orbelle::bench {
 namespace {
 
@@ -46,6 +49,15 @@ private:
     std::string path_;
 };
 
+// The processor time the kernel has spent on this thread so far: for
+// MakeTiles, its file work.
+std::chrono::microseconds KernelTime() {
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return std::chrono::seconds(usage.ru_stime.tv_sec) +
+           std::chrono::microseconds(usage.ru_stime.tv_usec);
+}
+
 void BM_MakeTiles(benchmark::State& state) {
     const TemporaryFolder folder;
     const Settings settings = SettingsOf(state);
@@ -53,8 +65,11 @@ void BM_MakeTiles(benchmark::State& state) {
 
     ResetHeapPeak();
     const std::size_t before = HeapInUse();
+    const auto kernelBefore = KernelTime();
     for (auto _ : state) MakeTiles(folder.path(), settings);
     state.counters["peak_heap_KiB"] = double(HeapPeak() - before) / 1024;
+    state.counters["kernel_us"] = double((KernelTime() - kernelBefore).count()) /
+                                  double(state.iterations());
 }
 
 // What MakeTiles cannot do without: per tile, the full-size encode, its
@@ -84,19 +99,27 @@ void BM_CodecFloor(benchmark::State& state) {
     for (auto _ : state) floor.Run();
 }
 
+// The processor time of this thread, the kernel's work for it included. On
+// a busy machine the wall clock would also count the time others ran.
+std::chrono::nanoseconds ThreadTime() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 // Both in turn, so that a slower or faster spell of the machine weighs on
-// both alike: the counter is MakeTiles' time over the floor's.
+// both alike: the counter is MakeTiles' processor time over the floor's.
 void BM_MakeTilesOverFloor(benchmark::State& state) {
     const TemporaryFolder folder;
     const Settings settings = SettingsOf(state);
     const CodecFloor floor(TilePixels(settings));
     std::chrono::duration<double> makeTiles{}, codec{};
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = ThreadTime();
         MakeTiles(folder.path(), settings);
-        const auto middle = std::chrono::steady_clock::now();
+        const auto middle = ThreadTime();
         floor.Run();
-        codec += std::chrono::steady_clock::now() - middle;
+        codec += ThreadTime() - middle;
         makeTiles += middle - start;
     }
     state.counters["ratio"] = makeTiles / codec;

@@ -4,7 +4,8 @@
 #include "MakeRequest.h"
 #include "OrbelleError.h"
 
-#include <iostream>
+// stdio rather than iostream, whose start-up builds locales that nothing here uses.
+#include <cstdio>
 
 namespace {
 
@@ -33,19 +34,21 @@ int main(int argc, char** argv) {
     try {
         request = orbelle::ParseMakeRequest({argv + 1, argv + argc});
     } catch (const orbelle::UsageError& error) {
-        std::cerr << error.what() << '\n';
+        std::fprintf(stderr, "%s\n", error.what());
         return 2;
     }
     if (request.help) {
-        std::cout << kUsage;
+        std::fputs(kUsage, stdout);
         return 0;
     }
     try {
         orbelle::CreateCorners(request.pagePath, request.settings,
-                               [](const std::filesystem::path& path) { std::cout << path.string() << '\n'; });
+                               [](const std::filesystem::path& path) {
+                                   std::printf("%s\n", path.c_str());
+                               });
     } catch (const std::exception& error) {
-        std::cout.flush();
-        std::cerr << "orbelle-make: " << orbelle::DisplayText(error.what()) << '\n';
+        std::fflush(stdout);
+        std::fprintf(stderr, "orbelle-make: %s\n", orbelle::DisplayText(error.what()).c_str());
         return 1;
     }
     return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DefaultInitAllocator.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -9,7 +11,9 @@
 
 namespace orbelle {
 
-using Bytes = std::vector<std::uint8_t>;
+// The bytes of a file. Bytes(n) and resize(n) leave the new bytes undefined,
+// for buffers that are written in full right after; Bytes(n, 0) clears them.
+using Bytes = std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>>;
 
 // Creates the file, or replaces the content of an existing one, and writes
 // every byte. Nothing is changed until the file is held exclusively; a write

@@ -9,9 +9,8 @@ namespace {
 // original and an occurrence found in the copy maps straight back.
 std::string UpperCase(std::string_view text) {
     std::string upper(text);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    }
+    // Without a branch, so that the loop vectorises.
+    for (char& c : upper) c = char(c - (static_cast<unsigned char>(c - 'a') < 26 ? 'a' - 'A' : 0));
     return upper;
 }
 

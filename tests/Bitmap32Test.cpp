@@ -66,7 +66,7 @@ TEST(Bitmap32, ReadsTopDownAnd24BitFiles) {
     EXPECT_EQ(DecodeBitmap(topDown), image);
 
     // 24 bits: rows of 9 bytes padded to 12.
-    Bytes packed(54 + 24);
+    Bytes packed(54 + 24, 0);
     std::copy_n(topDown.begin(), 54, packed.begin());
     Put32(packed, 22, 2);
     packed[28] = 24;

@@ -3,6 +3,7 @@
 #include "AlsoForAvx2.h"
 #include "OrbelleError.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -64,7 +65,8 @@ void ReadRow32(const std::uint8_t* in, std::uint8_t* out, int width) { ReadRow<4
 
 Bytes EncodeBitmap32(const RgbImage& image) {
     const std::size_t imageSize = std::size_t(image.width) * std::size_t(image.height) * 4;
-    Bytes out(kPixelOffset + imageSize);  // resolution and colour counts stay 0
+    Bytes out(kPixelOffset + imageSize);
+    std::fill_n(out.begin(), kPixelOffset, 0);  // resolution and colour counts stay 0
     out[0] = 'B';
     out[1] = 'M';
     Put32(out, 2, std::uint32_t(out.size()));
@@ -105,7 +107,7 @@ RgbImage DecodeBitmap(std::span<const std::uint8_t> file) {
         ThrowInvalid();
     }
 
-    RgbImage image(width, int(rows));
+    RgbImage image = RgbImage::ForOverwrite(width, int(rows));
     const bool bottomUp = height > 0;
     const auto readRow = bytesPerPixel == 4 ? &ReadRow32 : &ReadRow<3>;
     for (std::size_t row = 0; row < rows; ++row) {

@@ -4,6 +4,7 @@
 #include "OrbelleError.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -28,7 +29,7 @@ extern "C" unsigned char* AllocateImage(void* context, unsigned width, unsigned 
     if (std::size_t(width) * height > kLargestPicture) return nullptr;
     try {
         RgbImage& image = *static_cast<RgbImage*>(context);
-        image = RgbImage(int(width), int(height));
+        image = RgbImage::ForOverwrite(int(width), int(height));  // the decoder writes every row
         return image.pixels.data();
     } catch (const std::bad_alloc&) {
         return nullptr;
@@ -50,7 +51,9 @@ Bytes EncodeJpeg(const RgbImage& image) {
         ThrowJpegError(code);
     }
     MallocBuffer owner(data);
-    return Bytes(data, data + size);
+    Bytes file(size);
+    std::memcpy(file.data(), data, size);
+    return file;
 }
 
 RgbImage DecodeJpeg(std::span<const std::uint8_t> jpeg) {

@@ -6,7 +6,8 @@
 namespace orbelle {
 
 RgbImage DrawTile(const TileWindow& window, const Settings& settings) {
-    RgbImage raster(window.width, window.height);
+    // Every window lies inside the stencil's background, so every pixel is drawn.
+    RgbImage raster = RgbImage::ForOverwrite(window.width, window.height);
     DrawStencil(raster, window.figure, window.offsetX, window.offsetY, settings);
     return raster;
 }

@@ -38,7 +38,8 @@ RgbImage ShrinkPlan::Apply(const RgbImage& source) const {
     if (source.width != sourceWidth() || source.height != sourceHeight()) {
         throw std::invalid_argument("the picture is not of the shrink's source size");
     }
-    RgbImage result(columns_.size(), rows_.size());
+    // Every pixel of the result is written by the kernel.
+    RgbImage result = RgbImage::ForOverwrite(columns_.size(), rows_.size());
     apply_(source, dense_, rows_, result);
     return result;
 }

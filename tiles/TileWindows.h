@@ -2,6 +2,7 @@
 
 #include "Stencil.h"
 
+#include <algorithm>
 #include <array>
 
 namespace orbelle {
@@ -32,5 +33,15 @@ inline constexpr std::array<TileWindow, 8> kTileWindows{{
     {"side3.jpg", Figure::Square, kHalf, kHalf - 20, 0, -kHalf},
     {"side4.jpg", Figure::Square, kHalf, kHalf, -20, -kHalf},
 }};
+
+// Each window shows only stencil pixels inside the background rectangle
+// (0..kStencilSize - 2 both ways), so drawing the stencil sets every pixel of
+// its raster and the raster needs no clearing first.
+constexpr bool InsideBackground(const TileWindow& window) {
+    return window.offsetX <= 0 && window.offsetY <= 0 &&
+           window.width - window.offsetX <= kStencilSize - 1 &&
+           window.height - window.offsetY <= kStencilSize - 1;
+}
+static_assert(std::ranges::all_of(kTileWindows, InsideBackground));
 
 }  // namespace orbelle
