@@ -4,6 +4,7 @@
 #include "JpegCodec.h"
 #include "Main.h"
 #include "OpenedUrls.h"
+#include "WorkingFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,9 +16,6 @@ using namespace orbelle;
 using namespace orbelle::test;
 
 namespace {
-
-const QStringList kTiles{"corner1.jpg", "corner2.jpg", "corner3.jpg", "corner4.jpg",
-                         "side1.jpg",   "side2.jpg",   "side3.jpg",   "side4.jpg"};
 
 QByteArray Contents(const QString& path) {
     QFile file(path);

@@ -2,9 +2,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace orbelle::test {
+
+// The eight files of a tile set, in the order they are written (which is
+// also their order by name).
+const QStringList kTiles{"corner1.jpg", "corner2.jpg", "corner3.jpg", "corner4.jpg",
+                         "side1.jpg",   "side2.jpg",   "side3.jpg",   "side4.jpg"};
 
 // The window's working folder beside the test program.
 QString WorkingFolder();

@@ -16,17 +16,8 @@ using namespace orbelle::test;
 
 namespace {
 
-const QStringList kTiles{"corner1.jpg", "corner2.jpg", "corner3.jpg", "corner4.jpg",
-                         "side1.jpg",   "side2.jpg",   "side3.jpg",   "side4.jpg"};
-
 QStringList TilesIn(const QString& folder) {
     QStringList tiles = QDir(folder).entryList({"*.jpg"}, QDir::Files, QDir::Name);
-    tiles.sort();
-    return tiles;
-}
-
-QStringList AllTiles() {
-    QStringList tiles = kTiles;
     tiles.sort();
     return tiles;
 }
@@ -124,8 +115,8 @@ private slots:
                               "/corner1.jpg\". Not a directory."}
                 : QStringList{};
         QCOMPARE(errors, expectedErrors);
-        QCOMPARE(TilesIn(WorkingFolder()), tilesIn == "beside" ? AllTiles() : QStringList{});
-        QCOMPARE(TilesIn(cacheFolder), tilesIn == "cache" ? AllTiles() : QStringList{});
+        QCOMPARE(TilesIn(WorkingFolder()), tilesIn == "beside" ? kTiles : QStringList{});
+        QCOMPARE(TilesIn(cacheFolder), tilesIn == "cache" ? kTiles : QStringList{});
         if (tilesIn == "beside") QVERIFY(!QFileInfo::exists(cacheFolder));
         const QSize shown = tilesIn.isEmpty() ? QSize(0, 0) : QSize(41, 41);
         QCOMPARE(ShownSizes(), QList<QSize>(8, shown));
@@ -137,18 +128,18 @@ private slots:
     void folderIsChosenAgainAtEveryRefresh() {
         DialogScript user;
         form_ = std::make_unique<TForm1>();
-        QCOMPARE(TilesIn(WorkingFolder()), AllTiles());
+        QCOMPARE(TilesIn(WorkingFolder()), kTiles);
 
         QVERIFY(QDir(WorkingFolder()).removeRecursively());
         QVERIFY(MakeFile(WorkingFolder()));
         QTest::mouseClick(form_->RadioButton2, Qt::LeftButton);
-        QCOMPARE(TilesIn(CacheFolder()), AllTiles());
+        QCOMPARE(TilesIn(CacheFolder()), kTiles);
         QCOMPARE(ShownSizes(), QList<QSize>(8, QSize(25, 25)));
 
         QVERIFY(QFile::remove(WorkingFolder()));
         QVERIFY(QDir(CacheFolder()).removeRecursively());
         QTest::mouseClick(form_->RadioButton1, Qt::LeftButton);
-        QCOMPARE(TilesIn(WorkingFolder()), AllTiles());
+        QCOMPARE(TilesIn(WorkingFolder()), kTiles);
         QCOMPARE(TilesIn(CacheFolder()), QStringList{});
         QCOMPARE(ShownSizes(), QList<QSize>(8, QSize(41, 41)));
 
@@ -174,7 +165,7 @@ private slots:
         form_ = std::make_unique<TForm1>();
 
         QCOMPARE(user.Shown().size(), 0u);
-        QCOMPARE(TilesIn(QDir::homePath() + "/.cache/Orbelle/_tmp"), AllTiles());
+        QCOMPARE(TilesIn(QDir::homePath() + "/.cache/Orbelle/_tmp"), kTiles);
         QCOMPARE(TilesIn(WorkingFolder()), besideAtStart);
         QCOMPARE(ShownSizes(), QList<QSize>(8, QSize(41, 41)));
     }
