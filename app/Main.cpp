@@ -4,6 +4,7 @@
 #include "CreateCorners.h"
 #include "EnterPresses.h"
 #include "Guard.h"
+#include "LocalPath.h"
 #include "MakeTiles.h"
 #include "Promotion.h"
 #include "Question.h"
@@ -51,10 +52,6 @@ Control* Placed(Control* control, int left, int top, int width, int height) {
 
 PictureBox* PreviewCell(QWidget* parent, int left, int top, int size) {
     return Placed(new PictureBox(parent), left, top, size, size);
-}
-
-std::filesystem::path LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
 }
 
 }  // namespace

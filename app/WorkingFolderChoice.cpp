@@ -1,7 +1,8 @@
 #include "WorkingFolderChoice.h"
 
+#include "LocalPath.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QStandardPaths>
 #include <array>
 #include <fcntl.h>
@@ -11,10 +12,6 @@
 namespace orbelle {
 
 namespace {
-
-std::filesystem::path LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 std::filesystem::path BesideExecutable() {
     return LocalPath(QCoreApplication::applicationDirPath()) / "_tmp";
