@@ -93,6 +93,10 @@ public:
     // and the page, then offers to open the page.
     void BitBtn1Click();
 
+    // The cells of a preview set in the order of the tile set's files.
+    std::array<PictureBox*, 8> LargeCells() const;
+    std::array<PictureBox*, 8> SmallCells() const;
+
 private:
     // Opens the colour dialog at the colour. On OK the colour becomes the one
     // chosen, everything that shows it follows, and the preview is
@@ -101,9 +105,6 @@ private:
     // The swatches and the centres of both preview sets (the hidden one too,
     // so that it is right when its set shows) in the colours of the settings.
     void ShowColours();
-    // The cells of a preview set in the order of the tile set's files.
-    std::array<PictureBox*, 8> LargeCells() const;
-    std::array<PictureBox*, 8> SmallCells() const;
     // The nine controls of a preview set, row by row.
     std::array<QWidget*, 9> LargeSet() const;
     std::array<QWidget*, 9> SmallSet() const;

@@ -71,12 +71,8 @@ void NameForScreenReaders(TForm1& form) {
     Name(form.Bevel1, "Preview frame");
     Name(form.Shape7, "Center of the preview");
     Name(form.Shape11, "Center of the preview");
-    NameCells({form.Image1, form.Image2, form.Image3, form.Image4, form.Image5, form.Image6,
-               form.Image7, form.Image8},
-              CornerSize::Large);
-    NameCells({form.Image10, form.Image11, form.Image12, form.Image13, form.Image14, form.Image15,
-               form.Image16, form.Image17},
-              CornerSize::Small);
+    NameCells(form.LargeCells(), CornerSize::Large);
+    NameCells(form.SmallCells(), CornerSize::Small);
 
     for (LinkLabel* link : {form.Label11, form.Label12}) {
         Name(link, link->text(), kPromotionalAddress);
