@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
 
 namespace orbelle {
 namespace {
@@ -13,8 +14,8 @@ namespace {
 
 Colour ParseColour(const std::string& option, const std::string& text) {
     const std::string digits = text.starts_with('#') ? text.substr(1) : text;
-    if (digits.size() != 6 ||
-        !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isxdigit(c); })) {
+    if (digits.size() != 6 || !std::all_of(digits.begin(), digits.end(),
+                                           [](unsigned char c) { return std::isxdigit(c); })) {
         Refuse(option + " takes a colour as #RRGGBB or RRGGBB, not \"" + text + "\"");
     }
     const unsigned long rgb = std::stoul(digits, nullptr, 16);
@@ -47,6 +48,20 @@ std::string PagePath(const std::string& text) {
     return path;
 }
 
+// Each option and what its value sets; an option not listed is unknown.
+using Text = const std::string&;
+struct Option {
+    const char* name;
+    void (*read)(Settings& settings, Text option, Text value);
+};
+
+constexpr Option kOptions[] = {
+    {"--background", [](Settings& s, Text o, Text v) { s.background = ParseColour(o, v); }},
+    {"--corner", [](Settings& s, Text o, Text v) { s.corner = ParseColour(o, v); }},
+    {"--size", [](Settings& s, Text, Text v) { s.size = ParseSize(v); }},
+    {"--density", [](Settings& s, Text, Text v) { s.density = ParseDensity(v); }},
+};
+
 }  // namespace
 
 MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
@@ -63,10 +78,9 @@ MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
         } else if (!optionsEnded && argument.starts_with("-") && argument != "-") {
             const std::size_t equals = argument.find('=');
             const std::string option = argument.substr(0, equals);
-            if (option != "--background" && option != "--corner" && option != "--size" &&
-                option != "--density") {
-                Refuse("unknown option " + option);
-            }
+            const Option* known = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                               [&](const Option& o) { return option == o.name; });
+            if (known == std::end(kOptions)) Refuse("unknown option " + option);
             std::string value;
             if (equals != std::string::npos) {
                 value = argument.substr(equals + 1);
@@ -75,10 +89,7 @@ MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
             } else {
                 Refuse(option + " needs a value");
             }
-            if (option == "--background") request.settings.background = ParseColour(option, value);
-            if (option == "--corner") request.settings.corner = ParseColour(option, value);
-            if (option == "--size") request.settings.size = ParseSize(value);
-            if (option == "--density") request.settings.density = ParseDensity(value);
+            known->read(request.settings, option, value);
         } else if (!request.pagePath.empty()) {
             Refuse("only one PAGE may be given");
         } else {
