@@ -37,16 +37,16 @@ class TemporaryFolder {
 public:
     TemporaryFolder() : path_(Make()) {}
     ~TemporaryFolder() { std::filesystem::remove_all(path_); }
-    const std::string& path() const { return path_; }
+    const std::filesystem::path& path() const { return path_; }
 
 private:
-    static std::string Make() {
+    static std::filesystem::path Make() {
         std::string path = (std::filesystem::temp_directory_path() / "orbelle-bench-XXXXXX").string();
         if (::mkdtemp(path.data()) == nullptr) throw std::runtime_error("no temporary folder");
-        return path + "/";
+        return path;
     }
 
-    std::string path_;
+    std::filesystem::path path_;
 };
 
 // The processor time the kernel has spent on this thread so far: for
