@@ -1,5 +1,5 @@
 // Plain C++: the kernel every processor runs.
-#include "KernelApply.h"
+#include "PreparedShrink.h"
 #include "ShrinkRows.h"
 
 namespace orbelle {
@@ -24,9 +24,8 @@ void SumAcrossOneByOne(const std::int16_t* sums, const DenseColumns& columns, st
 
 }  // namespace
 
-void ShrinkPortably(const RgbImage& source, const DenseColumns& columns, const TapLists& rows,
-                    RgbImage& result) {
-    ShrinkRows<shrink_rows::SumDown, SumAcrossOneByOne>(source, columns, rows, result);
+std::unique_ptr<const PreparedShrink> PreparePortably(const TapLists& columns, const TapLists& rows) {
+    return std::make_unique<DenseShrink<shrink_rows::SumDown, SumAcrossOneByOne>>(columns, rows);
 }
 
 }  // namespace orbelle

@@ -1,6 +1,6 @@
 #include "ShrinkKernel.h"
 
-#include "KernelApply.h"
+#include "PreparedShrink.h"
 
 #include <stdexcept>
 #include <string>
@@ -11,7 +11,7 @@ std::string_view NameOf(ShrinkKernel kernel) {
     switch (kernel) {
         case ShrinkKernel::Portable: return "Portable";
         case ShrinkKernel::Sse2Pairs: return "Sse2Pairs";
-        case ShrinkKernel::Avx2Fours: return "Avx2Fours";
+        case ShrinkKernel::Avx2Planes: return "Avx2Planes";
     }
     return "?";
 }
@@ -38,7 +38,7 @@ bool ProcessorRuns(ShrinkKernel kernel) {
     switch (kernel) {
         case ShrinkKernel::Portable: return true;
         case ShrinkKernel::Sse2Pairs: return kBuiltWithSse2;
-        case ShrinkKernel::Avx2Fours: return HasAvx2();
+        case ShrinkKernel::Avx2Planes: return HasAvx2();
     }
     return false;
 }
@@ -52,19 +52,20 @@ ShrinkKernel FastestKernel() {
     return fastest;
 }
 
-KernelApply ApplyOf(ShrinkKernel kernel) {
+std::unique_ptr<const PreparedShrink> Prepare(ShrinkKernel kernel, const TapLists& columns,
+                                              const TapLists& rows) {
     if (!ProcessorRuns(kernel)) {
         throw std::invalid_argument("this processor cannot run the shrink kernel " +
                                     std::string(NameOf(kernel)));
     }
     switch (kernel) {
 #if defined(__SSE2__)
-        case ShrinkKernel::Sse2Pairs: return ShrinkByPairs;
+        case ShrinkKernel::Sse2Pairs: return PrepareByPairs(columns, rows);
 #endif
 #if defined(__x86_64__)
-        case ShrinkKernel::Avx2Fours: return ShrinkByFours;
+        case ShrinkKernel::Avx2Planes: return PrepareByPlanes(columns, rows);
 #endif
-        default: return ShrinkPortably;
+        default: return PreparePortably(columns, rows);
     }
 }
 

@@ -10,11 +10,11 @@ namespace orbelle {
 enum class ShrinkKernel {
     Portable,   // plain C++, one channel at a time
     Sse2Pairs,  // SSE2 multiply-adds, two source pixels a step
-    Avx2Fours,  // AVX2 multiply-adds, four source pixels a step
+    Avx2Planes,  // AVX2, two source rows a step down, each channel on its own across
 };
 
 inline constexpr std::array kShrinkKernels{ShrinkKernel::Portable, ShrinkKernel::Sse2Pairs,
-                                           ShrinkKernel::Avx2Fours};
+                                           ShrinkKernel::Avx2Planes};
 
 std::string_view NameOf(ShrinkKernel kernel);
 

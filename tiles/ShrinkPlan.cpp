@@ -1,21 +1,21 @@
 #include "ShrinkPlan.h"
 
 #include <stdexcept>
-#include <utility>
 
 namespace orbelle {
+
 ShrinkPlan::ShrinkPlan(int sourceWidth, int sourceHeight, int width, int height)
     : ShrinkPlan(TapLists(sourceWidth, width), TapLists(sourceHeight, height)) {}
 
-ShrinkPlan::ShrinkPlan(TapLists columns, TapLists rows)
-    : ShrinkPlan(std::move(columns), std::move(rows), FastestKernel()) {}
+ShrinkPlan::ShrinkPlan(const TapLists& columns, const TapLists& rows)
+    : ShrinkPlan(columns, rows, FastestKernel()) {}
 
-ShrinkPlan::ShrinkPlan(TapLists columns, TapLists rows, ShrinkKernel kernel)
-    : columns_(std::move(columns)),
-      rows_(std::move(rows)),
-      dense_(columns_),
-      kernel_(kernel),
-      apply_(ApplyOf(kernel)) {
+ShrinkPlan::ShrinkPlan(const TapLists& columns, const TapLists& rows, ShrinkKernel kernel)
+    : sourceWidth_(columns.sourceSize()),
+      sourceHeight_(rows.sourceSize()),
+      width_(columns.size()),
+      height_(rows.size()),
+      kernel_(kernel) {
     // The kernels' 16-bit sums (ShortSums.h) need weights of 0 or more, and every pair of sizes
     // gives them. A weight is rint(256 x t x scale) at a point t of the triangle, and zeros are
     // dropped; only the middle tap, which takes up the difference to 256, can end lower, by what
@@ -29,9 +29,10 @@ ShrinkPlan::ShrinkPlan(TapLists columns, TapLists rows, ShrinkKernel kernel)
     // thousands of pairs near the ratios where the errors line up (32, 48, ... 512 to 1). So a
     // second way of summing, in wider integers, would never run; a weight below 0 is a fault here,
     // not a slower path.
-    if (!columns_.NoNegativeWeight() || !rows_.NoNegativeWeight()) {
+    if (!columns.NoNegativeWeight() || !rows.NoNegativeWeight()) {
         throw std::logic_error("a tap list with a weight below 0");
     }
+    prepared_ = Prepare(kernel, columns, rows);
 }
 
 RgbImage ShrinkPlan::Apply(const RgbImage& source) const {
@@ -39,8 +40,8 @@ RgbImage ShrinkPlan::Apply(const RgbImage& source) const {
         throw std::invalid_argument("the picture is not of the shrink's source size");
     }
     // Every pixel of the result is written by the kernel.
-    RgbImage result = RgbImage::ForOverwrite(columns_.size(), rows_.size());
-    apply_(source, dense_, rows_, result);
+    RgbImage result = RgbImage::ForOverwrite(width_, height_);
+    prepared_->Apply(source, result);
     return result;
 }
 

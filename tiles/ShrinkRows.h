@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DenseColumns.h"
+#include "PreparedShrink.h"
 #include "RgbImage.h"
 #include "ShortSums.h"
 #include "TapLists.h"
@@ -78,5 +79,21 @@ template <auto SumDown, auto SumAcross>
         SumAcross(signedSums, columns, result.Row(y));
     }
 }
+
+// A kernel that sums down with SumDown and across with SumAcross (as
+// ShrinkRows takes them), over the row lists and the columns in dense form.
+template <auto SumDown, auto SumAcross>
+class DenseShrink final : public PreparedShrink {
+public:
+    DenseShrink(const TapLists& columns, const TapLists& rows) : columns_(columns), rows_(rows) {}
+
+    void Apply(const RgbImage& source, RgbImage& result) const override {
+        ShrinkRows<SumDown, SumAcross>(source, columns_, rows_, result);
+    }
+
+private:
+    DenseColumns columns_;
+    TapLists rows_;
+};
 
 }  // namespace orbelle

@@ -1,7 +1,7 @@
 // SSE2, which every x86-64 processor has: two source pixels a step.
 #if defined(__SSE2__)
 
-#include "KernelApply.h"
+#include "PreparedShrink.h"
 #include "ShrinkRows.h"
 #include "StorePixel.h"
 
@@ -31,9 +31,8 @@ void SumAcrossByPairs(const std::int16_t* sums, const DenseColumns& columns, std
 
 }  // namespace
 
-void ShrinkByPairs(const RgbImage& source, const DenseColumns& columns, const TapLists& rows,
-                   RgbImage& result) {
-    ShrinkRows<shrink_rows::SumDown, SumAcrossByPairs>(source, columns, rows, result);
+std::unique_ptr<const PreparedShrink> PrepareByPairs(const TapLists& columns, const TapLists& rows) {
+    return std::make_unique<DenseShrink<shrink_rows::SumDown, SumAcrossByPairs>>(columns, rows);
 }
 
 }  // namespace orbelle

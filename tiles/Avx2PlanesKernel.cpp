@@ -1,0 +1,286 @@
+// AVX2, where the processor has it. Down, two source rows at once by
+// multiply-adds of bytes; across, one channel at a time, eight destination
+// pixels a step.
+#if defined(__x86_64__)
+
+#include "ColumnWindows.h"
+#include "PreparedShrink.h"
+#include "RowPairs.h"
+#include "ShortSums.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace orbelle {
+namespace {
+
+// Scratch bytes that are written before they are read.
+using Scratch = std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>>;
+
+constexpr std::size_t RoundUp(std::size_t n, std::size_t step) { return (n + step - 1) / step * step; }
+
+// Every function that uses AVX2 says so, and takes no standard container:
+// nothing compiled here for AVX2 may be shared with code that runs without it.
+#define ORBELLE_AVX2 [[gnu::target("avx2")]]
+
+ORBELLE_AVX2 inline __m256i Load(const void* at) {
+    return _mm256_loadu_si256(static_cast<const __m256i*>(at));
+}
+
+ORBELLE_AVX2 inline void Store(void* at, __m256i value) {
+    _mm256_storeu_si256(static_cast<__m256i*>(at), value);
+}
+
+ORBELLE_AVX2 inline __m128i Load128(const void* at) {
+    return _mm_loadu_si128(static_cast<const __m128i*>(at));
+}
+
+ORBELLE_AVX2 inline void Store128(void* at, __m128i value) {
+    _mm_storeu_si128(static_cast<__m128i*>(at), value);
+}
+
+// 32 bytes side by side from two rows, each less 128.
+ORBELLE_AVX2 inline void PairAt(const std::uint8_t* even, const std::uint8_t* odd,
+                                std::size_t lane, std::uint8_t* out) {
+    const __m256i half = _mm256_set1_epi8(-128);
+    // Quarters 0 2 1 3, so that the unpacking, which works in halves, keeps the lanes' order.
+    const __m256i a = _mm256_permute4x64_epi64(Load(even + lane), 0xD8);
+    const __m256i b = _mm256_permute4x64_epi64(Load(odd + lane), 0xD8);
+    Store(out + 2 * lane, _mm256_xor_si256(_mm256_unpacklo_epi8(a, b), half));
+    Store(out + 2 * lane + 32, _mm256_xor_si256(_mm256_unpackhi_epi8(a, b), half));
+}
+
+// The source rows 2 x pair and 2 x pair + 1 (or the even row again, past the
+// last) byte by byte side by side, each byte less 128 and read as signed.
+// What lies past the row's lanes is set, to 0.
+ORBELLE_AVX2 void PairRows(const std::uint8_t* even, const std::uint8_t* odd, std::size_t lanes,
+                           std::size_t paddedLanes, std::uint8_t* out) {
+    if (lanes >= 32) {
+        for (std::size_t lane = 0; lane + 32 <= lanes; lane += 32) PairAt(even, odd, lane, out);
+        if (lanes % 32 != 0) PairAt(even, odd, lanes - 32, out);  // overlaps: the same bytes again
+    } else {
+        for (std::size_t lane = 0; lane < lanes; ++lane) {
+            out[2 * lane] = std::uint8_t(even[lane] ^ 0x80);
+            out[2 * lane + 1] = std::uint8_t(odd[lane] ^ 0x80);
+        }
+    }
+    std::memset(out + 2 * lanes, 0, 2 * (paddedLanes - lanes));
+}
+
+// One destination row summed down, 16 lanes a step. Each pair adds
+// even x (row - 128) + odd x (next row - 128), and the weights add up to 256,
+// so the total is the sum less 128 x 256 = 32,768: the signed form of the
+// other kernels' sums (ShortSums.h), with no step out of 16 bits on the way.
+template <std::size_t Count>
+ORBELLE_AVX2 void SumDownPairs(std::int16_t* sums, const std::uint8_t* paired,
+                               std::size_t pairStride, const PairTap* taps, std::size_t lanes) {
+    const std::uint8_t* rows[Count];
+    __m256i weights[Count];
+    for (std::size_t k = 0; k < Count; ++k) {
+        rows[k] = paired + std::size_t(taps[k].pair) * pairStride;
+        weights[k] = _mm256_set1_epi16(std::int16_t(taps[k].even | taps[k].odd << 8));
+    }
+    for (std::size_t lane = 0; lane < lanes; lane += 16) {
+        __m256i sum = _mm256_maddubs_epi16(weights[0], Load(rows[0] + 2 * lane));
+        for (std::size_t k = 1; k < Count; ++k) {
+            sum = _mm256_add_epi16(sum, _mm256_maddubs_epi16(weights[k], Load(rows[k] + 2 * lane)));
+        }
+        Store(sums + lane, sum);
+    }
+}
+
+// The same for lists of any length.
+ORBELLE_AVX2 void SumDownAnyPairs(std::int16_t* sums, const std::uint8_t* paired,
+                                  std::size_t pairStride, const PairTap* taps, std::size_t count,
+                                  std::size_t lanes) {
+    for (std::size_t lane = 0; lane < lanes; lane += 16) {
+        __m256i sum = _mm256_setzero_si256();
+        for (const PairTap* tap = taps; tap != taps + count; ++tap) {
+            const __m256i weights = _mm256_set1_epi16(std::int16_t(tap->even | tap->odd << 8));
+            const std::uint8_t* row = paired + std::size_t(tap->pair) * pairStride;
+            sum = _mm256_add_epi16(sum, _mm256_maddubs_epi16(weights, Load(row + 2 * lane)));
+        }
+        Store(sums + lane, sum);
+    }
+}
+
+ORBELLE_AVX2 void SumDown(std::int16_t* sums, const std::uint8_t* paired, std::size_t pairStride,
+                          const PairTap* t, std::size_t count, std::size_t lanes) {
+    switch (count) {
+        case 1: return SumDownPairs<1>(sums, paired, pairStride, t, lanes);
+        case 2: return SumDownPairs<2>(sums, paired, pairStride, t, lanes);
+        case 3: return SumDownPairs<3>(sums, paired, pairStride, t, lanes);
+        case 4: return SumDownPairs<4>(sums, paired, pairStride, t, lanes);
+        case 5: return SumDownPairs<5>(sums, paired, pairStride, t, lanes);
+        case 6: return SumDownPairs<6>(sums, paired, pairStride, t, lanes);
+        case 7: return SumDownPairs<7>(sums, paired, pairStride, t, lanes);
+        case 8: return SumDownPairs<8>(sums, paired, pairStride, t, lanes);
+        default: return SumDownAnyPairs(sums, paired, pairStride, t, count, lanes);
+    }
+}
+
+// A byte shuffle that takes word order[k] of each half into word k.
+struct WordOrder {
+    alignas(32) char bytes[32];
+};
+
+constexpr WordOrder Order(const int (&order)[8]) {
+    WordOrder shuffle{};
+    for (std::size_t i = 0; i < 32; ++i) shuffle.bytes[i] = char(2 * order[(i % 16) / 2] + i % 2);
+    return shuffle;
+}
+
+constexpr WordOrder kRedOrder = Order({0, 3, 6, 1, 4, 7, 2, 5});
+constexpr WordOrder kGreenOrder = Order({1, 4, 7, 2, 5, 0, 3, 6});
+constexpr WordOrder kBlueOrder = Order({2, 5, 0, 3, 6, 1, 4, 7});
+
+// Sums at and 24 after, in the two halves of a register.
+ORBELLE_AVX2 inline __m256i Halves(const std::int16_t* at) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(Load128(at)), Load128(at + 24), 1);
+}
+
+// Red, green and blue sums each into a row of their own, 16 pixels a step:
+// each half of a register takes eight pixels' 24 sums from three loads,
+// blends the ones of a channel together and puts them in order.
+ORBELLE_AVX2 void SplitChannels(const std::int16_t* sums, std::size_t steps, std::int16_t* red,
+                                std::int16_t* green, std::int16_t* blue) {
+    const __m256i redOrder = Load(kRedOrder.bytes);
+    const __m256i greenOrder = Load(kGreenOrder.bytes);
+    const __m256i blueOrder = Load(kBlueOrder.bytes);
+    for (std::size_t step = 0; step < steps; ++step, sums += 48) {
+        // Words 0-7, 8-15 and 16-23 of eight pixels; word k is of channel k % 3.
+        const __m256i a = Halves(sums), b = Halves(sums + 8), c = Halves(sums + 16);
+        const __m256i r = _mm256_blend_epi16(_mm256_blend_epi16(c, a, 0x49), b, 0x92);
+        const __m256i g = _mm256_blend_epi16(_mm256_blend_epi16(c, a, 0x92), b, 0x24);
+        const __m256i bl = _mm256_blend_epi16(_mm256_blend_epi16(c, a, 0x24), b, 0x49);
+        Store(red + 16 * step, _mm256_shuffle_epi8(r, redOrder));
+        Store(green + 16 * step, _mm256_shuffle_epi8(g, greenOrder));
+        Store(blue + 16 * step, _mm256_shuffle_epi8(bl, blueOrder));
+    }
+}
+
+// Eight destination pixels' sums of one channel, in order, from narrow
+// windows, plane + at[slot] being the window of the slot's pixel
+// (ColumnWindows.h): two windows to a multiply-add, four partial sums each,
+// added in three horizontal steps.
+ORBELLE_AVX2 inline __m256i AcrossNarrow(const std::int16_t* plane, const std::size_t (&at)[8],
+                                         const std::int16_t* weights) {
+    __m256i v[4];
+    for (std::size_t j = 0; j < 4; ++j) {
+        const __m128i low = Load128(plane + at[2 * j]), high = Load128(plane + at[2 * j + 1]);
+        v[j] = _mm256_madd_epi16(_mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1),
+                                 Load(weights + 16 * j));
+    }
+    return _mm256_hadd_epi32(_mm256_hadd_epi32(v[0], v[1]), _mm256_hadd_epi32(v[2], v[3]));
+}
+
+// The same from wide windows, 16 lanes a multiply-add.
+ORBELLE_AVX2 inline __m256i AcrossWide(const std::int16_t* plane, const std::size_t (&at)[8],
+                                       const std::int16_t* weights, std::size_t lanes) {
+    __m256i v[8];
+    for (std::size_t j = 0; j < 8; ++j, weights += lanes) {
+        v[j] = _mm256_setzero_si256();
+        for (std::size_t lane = 0; lane < lanes; lane += 16) {
+            v[j] = _mm256_add_epi32(v[j], _mm256_madd_epi16(Load(plane + at[j] + lane), Load(weights + lane)));
+        }
+    }
+    const __m256i low = _mm256_hadd_epi32(_mm256_hadd_epi32(v[0], v[1]), _mm256_hadd_epi32(v[2], v[3]));
+    const __m256i high = _mm256_hadd_epi32(_mm256_hadd_epi32(v[4], v[5]), _mm256_hadd_epi32(v[6], v[7]));
+    return _mm256_add_epi32(_mm256_permute2x128_si256(low, high, 0x20),
+                            _mm256_permute2x128_si256(low, high, 0x31));
+}
+
+// Byte 2 of each of a half's four sums to bytes channel, channel + 3, ...;
+// the other bytes to 0.
+constexpr WordOrder Spread(int channel) {
+    WordOrder shuffle{};
+    for (std::size_t i = 0; i < 32; ++i) shuffle.bytes[i] = -128;
+    for (std::size_t half = 0; half < 32; half += 16) {
+        for (int pixel = 0; pixel < 4; ++pixel) {
+            shuffle.bytes[half + std::size_t(3 * pixel + channel)] = char(4 * pixel + 2);
+        }
+    }
+    return shuffle;
+}
+
+constexpr WordOrder kSpread[3] = {Spread(0), Spread(1), Spread(2)};
+
+// One destination row across, eight pixels a step, each step's 24 bytes
+// stored with 8 bytes to spare after them. The channels' rows lie
+// planeSize apart.
+template <bool Narrow>
+ORBELLE_AVX2 void SumAcross(const std::int16_t* planes, std::size_t planeSize,
+                            const std::uint32_t* first, std::size_t count,
+                            const std::int16_t* weights, std::size_t lanes, std::uint8_t* out) {
+    const __m256i spread[3] = {Load(kSpread[0].bytes), Load(kSpread[1].bytes), Load(kSpread[2].bytes)};
+    // A sum is the channel x 65,536 less 2^23 (ShortSums.h), so the channel is
+    // its byte 2 with the top bit turned over.
+    const __m256i topBit = _mm256_set1_epi8(-128);
+    for (std::size_t x = 0; x < count; x += 8, weights += 8 * lanes, out += 24) {
+        std::size_t at[8];
+        for (std::size_t j = 0; j < 8; ++j) at[j] = first[x + j];
+        __m256i pixels = topBit;
+#pragma GCC unroll 3
+        for (std::size_t c = 0; c < 3; ++c) {
+            const std::int16_t* plane = planes + c * planeSize;
+            const __m256i sum = Narrow ? AcrossNarrow(plane, at, weights)
+                                       : AcrossWide(plane, at, weights, lanes);
+            pixels = _mm256_xor_si256(pixels, _mm256_shuffle_epi8(sum, spread[c]));
+        }
+        Store128(out, _mm256_castsi256_si128(pixels));
+        Store128(out + 12, _mm256_extracti128_si256(pixels, 1));
+    }
+}
+
+class PlanesShrink final : public PreparedShrink {
+public:
+    PlanesShrink(const TapLists& columns, const TapLists& rows) : columns_(columns), rows_(rows) {}
+
+    void Apply(const RgbImage& source, RgbImage& result) const override {
+        const std::size_t lanes = std::size_t(source.width) * 3;
+        const std::size_t paddedLanes = RoundUp(lanes, 16);
+        const std::size_t splitSteps = (std::size_t(source.width) + 15) / 16;
+        const std::size_t planeSize = std::max(16 * splitSteps, columns_.SumsRead());
+
+        // Everything past what is written is read as 0.
+        const std::size_t pairStride = 2 * paddedLanes;
+        Scratch paired(std::size_t(source.height + 1) / 2 * pairStride);
+        std::vector<std::int16_t> sums(48 * splitSteps, 0);
+        std::vector<std::int16_t> planes(3 * planeSize, 0);
+        Scratch out(3 * columns_.first.size() + 8);
+
+        for (int pair = 0; 2 * pair < source.height; ++pair) {
+            const int odd = std::min(2 * pair + 1, source.height - 1);
+            PairRows(source.Row(2 * pair), source.Row(odd), lanes, paddedLanes,
+                     paired.data() + std::size_t(pair) * pairStride);
+        }
+        std::int16_t* const plane[3] = {planes.data(), planes.data() + planeSize,
+                                        planes.data() + 2 * planeSize};
+        for (int y = 0; y < result.height; ++y) {
+            const auto taps = rows_[y];
+            SumDown(sums.data(), paired.data(), pairStride, taps.data(), taps.size(), paddedLanes);
+            SplitChannels(sums.data(), splitSteps, plane[0], plane[1], plane[2]);
+            (columns_.narrow() ? SumAcross<true> : SumAcross<false>)(
+                planes.data(), planeSize, columns_.first.data(), columns_.first.size(),
+                columns_.weights.data(), columns_.lanes, out.data());
+            std::memcpy(result.Row(y), out.data(), std::size_t(result.width) * 3);
+        }
+    }
+
+private:
+    ColumnWindows columns_;
+    RowPairs rows_;
+};
+
+}  // namespace
+
+std::unique_ptr<const PreparedShrink> PrepareByPlanes(const TapLists& columns, const TapLists& rows) {
+    return std::make_unique<PlanesShrink>(columns, rows);
+}
+
+}  // namespace orbelle
+
+#endif

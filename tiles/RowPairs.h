@@ -1,0 +1,39 @@
+#pragma once
+
+#include "TapLists.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace orbelle {
+
+// Two source rows of one destination row's list, side by side: an even row
+// 2 x pair and the odd row after it, with their weights (0 to 255 each; a
+// weight of 256 comes as two entries of the same pair, 255 and 1).
+struct PairTap {
+    int pair;
+    std::uint8_t even;
+    std::uint8_t odd;
+};
+
+// The row lists of a shrink by pairs of source rows, for multiply-adds of
+// bytes (vpmaddubsw), which take two rows at once. The weights must be 0 or
+// more and add up to 256 per list, so no two of them add up to more.
+class RowPairs {
+public:
+    explicit RowPairs(const TapLists& lists);
+
+    int sourceSize() const { return sourceSize_; }
+    int size() const { return int(starts_.size()) - 1; }
+    std::span<const PairTap> operator[](int index) const {
+        return {taps_.data() + starts_[index], taps_.data() + starts_[index + 1]};
+    }
+
+private:
+    int sourceSize_;
+    std::vector<PairTap> taps_;
+    std::vector<int> starts_;  // list i is taps_[starts_[i], starts_[i + 1])
+};
+
+}  // namespace orbelle
