@@ -58,6 +58,27 @@ TEST(Bitmap32, PixelsAreStoredBottomRowFirstAsBlueGreenRed) {
     EXPECT_EQ(DecodeBitmap(file), image);
 }
 
+// Rows of every width up to a few steps of four pixels and the tile widths:
+// every pixel in its place both ways, wherever a row's last step falls.
+TEST(Bitmap32, EveryRowWidthBothWays) {
+    for (int width = 1; width <= 21; ++width) {
+        for (const int height : {1, 3}) {
+            const RgbImage image = Gradient(width, height);
+            const Bytes file = EncodeBitmap32(image);
+            Bytes expected;
+            for (int y = height - 1; y >= 0; --y) {
+                for (int x = 0; x < width; ++x) {
+                    const std::uint8_t* p = image.Pixel(x, y);
+                    expected.insert(expected.end(), {p[2], p[1], p[0], 255});
+                }
+            }
+            EXPECT_EQ(Bytes(file.begin() + 54, file.end()), expected) << width << "x" << height;
+            EXPECT_EQ(DecodeBitmap(file), image) << width << "x" << height;
+        }
+    }
+    for (const int n : {25, 41, 50, 82}) EXPECT_EQ(DecodeBitmap(EncodeBitmap32(Gradient(n, n))), Gradient(n, n));
+}
+
 TEST(Bitmap32, ReadsTopDownAnd24BitFiles) {
     const RgbImage image = Gradient(3, 2);
     Bytes topDown = EncodeBitmap32(image);

@@ -4,7 +4,6 @@
 #include "OrbelleError.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -34,18 +33,27 @@ std::uint16_t Get16(std::span<const std::uint8_t> in, std::size_t at) {
     return std::uint16_t(in[at] | in[at + 1] << 8);
 }
 
-// The pixel loops take one row at a time with a fixed pixel size, so that
-// they vectorise.
-ORBELLE_ALSO_FOR_AVX2
-void WriteRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
-    for (int x = 0; x < width; ++x, in += 3, out += 4) {
-        // Blue, green, red, 255 in memory order; one store per pixel.
-        std::uint32_t pixel =
-            0xFF000000 | std::uint32_t(in[0]) << 16 | std::uint32_t(in[1]) << 8 | in[2];
-        if constexpr (std::endian::native == std::endian::big) pixel = __builtin_bswap32(pixel);
-        std::memcpy(out, &pixel, 4);
-    }
+// The pixel loops move four pixels a step with one byte shuffle, which the
+// AVX2 copy does in one instruction. Where 16 bytes of three-byte pixels
+// would reach past the row, a step moves 12; a row that does not end with a
+// whole step ends with one over its last four pixels, overlapping the step
+// before. Rows of fewer than four pixels go one by one.
+using Block = std::uint8_t __attribute__((vector_size(16)));
+
+template <std::size_t Size>
+Block Load(const std::uint8_t* at) {
+    Block block{};
+    std::memcpy(&block, at, Size);
+    return block;
 }
+
+template <std::size_t Size>
+void Store(std::uint8_t* at, Block block) {
+    std::memcpy(at, &block, Size);
+}
+
+// Steps whose 16 bytes of three-byte pixels stay inside a row of this width.
+int WideSteps(int width) { return std::max(0, (width - 2) / 4); }
 
 template <std::size_t BytesPerPixel>
 void ReadRow(const std::uint8_t* in, std::uint8_t* out, int width) {
@@ -57,7 +65,52 @@ void ReadRow(const std::uint8_t* in, std::uint8_t* out, int width) {
 }
 
 ORBELLE_ALSO_FOR_AVX2
-void ReadRow32(const std::uint8_t* in, std::uint8_t* out, int width) { ReadRow<4>(in, out, width); }
+void WriteRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
+    if (width < 4) {
+        for (int x = 0; x < width; ++x, in += 3, out += 4) {
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
+            out[3] = 255;
+        }
+        return;
+    }
+    // Blue, green, red and, at index 16, 255.
+    const Block opaque = {255, 255, 255, 255, 255, 255, 255, 255,
+                          255, 255, 255, 255, 255, 255, 255, 255};
+    const Block toBgra = {2, 1, 0, 16, 5, 4, 3, 16, 8, 7, 6, 16, 11, 10, 9, 16};
+    int x = 0;
+    for (const int wide = 4 * WideSteps(width); x < wide; x += 4) {
+        Store<16>(out + 4 * x, __builtin_shuffle(Load<16>(in + 3 * x), opaque, toBgra));
+    }
+    for (; x + 4 <= width; x += 4) {
+        Store<16>(out + 4 * x, __builtin_shuffle(Load<12>(in + 3 * x), opaque, toBgra));
+    }
+    if (width % 4 != 0) {
+        // The 16 bytes that end the row, its last four pixels from byte 4.
+        const Block lastBgra = {6, 5, 4, 16, 9, 8, 7, 16, 12, 11, 10, 16, 15, 14, 13, 16};
+        const int last = width - 4;
+        Store<16>(out + 4 * last, __builtin_shuffle(Load<16>(in + 3 * last - 4), opaque, lastBgra));
+    }
+}
+
+ORBELLE_ALSO_FOR_AVX2
+void ReadRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
+    if (width < 4) return ReadRow<4>(in, out, width);
+    // Red, green, blue of four pixels, then four bytes that the next step overwrites.
+    const Block toRgb = {2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, 0, 0, 0, 0};
+    int x = 0;
+    for (const int wide = 4 * WideSteps(width); x < wide; x += 4) {
+        Store<16>(out + 3 * x, __builtin_shuffle(Load<16>(in + 4 * x), toRgb));
+    }
+    for (; x + 4 <= width; x += 4) {
+        Store<12>(out + 3 * x, __builtin_shuffle(Load<16>(in + 4 * x), toRgb));
+    }
+    if (width % 4 != 0) {
+        const int last = width - 4;
+        Store<12>(out + 3 * last, __builtin_shuffle(Load<16>(in + 4 * last), toRgb));
+    }
+}
 
 [[noreturn]] void ThrowInvalid() { throw OrbelleError("Bitmap image is not valid"); }
 
