@@ -7,6 +7,7 @@
 #include "ReplaceAll.h"
 #include "TextLines.h"
 
+#include <string>
 #include <utility>
 
 namespace orbelle {
@@ -15,18 +16,18 @@ void WritePage(const std::filesystem::path& pagePath, const Settings& settings) 
     SaveResourceToFile(settings.size == CornerSize::Large ? "lcorners" : "scorners", pagePath);
 
     const Bytes copied = ReadWholeFile(pagePath);
-    std::vector<std::string> lines = SplitLines({reinterpret_cast<const char*>(copied.data()), copied.size()});
+    // Lines ended by CR LF, the text cut at a NUL.
+    std::string filled = JoinLines(SplitLines({reinterpret_cast<const char*>(copied.data()), copied.size()}));
     const std::pair<const char*, std::string> placeholders[] = {
         {"%prog_title%", kApplicationTitle},
         {"%bg_color%", ColorToHtml(settings.background)},
         {"%bg_table%", ColorToHtml(settings.corner)},
     };
-    // Each pass works on the whole text the one before it left.
+    // Each pass works on the whole text the one before it left. No value holds
+    // a line end or a NUL, so the lines stay as they are.
     for (const auto& [placeholder, value] : placeholders) {
-        lines = SplitLines(ReplaceAllIgnoringCase(JoinLines(lines), placeholder, value));
+        filled = ReplaceAllIgnoringCase(filled, placeholder, value);
     }
-
-    const std::string filled = JoinLines(lines);
     WriteWholeFile(pagePath, {reinterpret_cast<const std::uint8_t*>(filled.data()), filled.size()});
 }
 

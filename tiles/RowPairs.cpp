@@ -6,26 +6,31 @@
 namespace orbelle {
 namespace {
 
-// The weights of pair rows first / 2 to last / 2, with taps moved onto the
-// same source row merged.
-void AddList(std::span<const Tap> list, std::vector<PairTap>& out) {
-    const auto bySource = [](const Tap& a, const Tap& b) { return a.source < b.source; };
-    const auto [low, high] = std::minmax_element(list.begin(), list.end(), bySource);
-    for (int pair = low->source / 2; pair <= high->source / 2; ++pair) {
-        std::array<int, 2> weights{};
-        for (const Tap& tap : list) {
-            if (tap.source / 2 == pair) weights[std::size_t(tap.source % 2)] += tap.weight;
-        }
-        if (weights[0] == 0 && weights[1] == 0) continue;
-        // Only a list of one row reaches 256, the other weight then being 0.
-        for (int& weight : weights) {
-            if (weight == 256) {
-                out.push_back({pair, std::uint8_t(weights[0] == 256), std::uint8_t(weights[1] == 256)});
-                weight = 255;
-            }
-        }
-        out.push_back({pair, std::uint8_t(weights[0]), std::uint8_t(weights[1])});
+void AddPair(int pair, int even, int odd, std::vector<PairTap>& out) {
+    if (even == 0 && odd == 0) return;
+    // Only a list of one row reaches 256, the other weight then being 0.
+    if (even == 256 || odd == 256) {
+        out.push_back({pair, std::uint8_t(even == 256), std::uint8_t(odd == 256)});
+        even = std::min(even, 255);
+        odd = std::min(odd, 255);
     }
+    out.push_back({pair, std::uint8_t(even), std::uint8_t(odd)});
+}
+
+// The list's taps come in source order, those moved onto an edge row next to
+// each other: each pair's weights are added up in one pass.
+void AddList(std::span<const Tap> list, std::vector<PairTap>& out) {
+    int pair = list.front().source / 2;
+    std::array<int, 2> weights{};
+    for (const Tap& tap : list) {
+        if (tap.source / 2 != pair) {
+            AddPair(pair, weights[0], weights[1], out);
+            pair = tap.source / 2;
+            weights = {};
+        }
+        weights[std::size_t(tap.source % 2)] += tap.weight;
+    }
+    AddPair(pair, weights[0], weights[1], out);
 }
 
 }  // namespace

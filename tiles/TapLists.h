@@ -7,6 +7,7 @@ namespace orbelle {
 
 // One term of a destination pixel's weighted sum along one direction.
 // Weights are in units of 1/256; the weights of one list add up to exactly 256.
+// A list's taps come in order of their source, which may repeat at an edge.
 struct Tap {
     int source;
     int weight;
