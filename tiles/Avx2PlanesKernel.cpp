@@ -17,9 +17,6 @@
 namespace orbelle {
 namespace {
 
-// Scratch bytes that are written before they are read.
-using Scratch = std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>>;
-
 constexpr std::size_t RoundUp(std::size_t n, std::size_t step) { return (n + step - 1) / step * step; }
 
 // Every function that uses AVX2 says so, and takes no standard container:
@@ -53,21 +50,25 @@ ORBELLE_AVX2 inline void PairAt(const std::uint8_t* even, const std::uint8_t* od
     Store(out + 2 * lane + 32, _mm256_xor_si256(_mm256_unpackhi_epi8(a, b), half));
 }
 
-// The source rows 2 x pair and 2 x pair + 1 (or the even row again, past the
-// last) byte by byte side by side, each byte less 128 and read as signed.
-// What lies past the row's lanes is set, to 0.
-ORBELLE_AVX2 void PairRows(const std::uint8_t* even, const std::uint8_t* odd, std::size_t lanes,
+// Source rows 2 x pair and 2 x pair + 1 (or the even row again, past the
+// last) byte by byte side by side, each byte less 128 and read as signed,
+// for every pair; each pair's lanes filled up with 0 to paddedLanes.
+ORBELLE_AVX2 void PairRows(const std::uint8_t* pixels, int height, std::size_t lanes,
                            std::size_t paddedLanes, std::uint8_t* out) {
-    if (lanes >= 32) {
-        for (std::size_t lane = 0; lane + 32 <= lanes; lane += 32) PairAt(even, odd, lane, out);
-        if (lanes % 32 != 0) PairAt(even, odd, lanes - 32, out);  // overlaps: the same bytes again
-    } else {
-        for (std::size_t lane = 0; lane < lanes; ++lane) {
-            out[2 * lane] = std::uint8_t(even[lane] ^ 0x80);
-            out[2 * lane + 1] = std::uint8_t(odd[lane] ^ 0x80);
+    for (int pair = 0; 2 * pair < height; ++pair, out += 2 * paddedLanes) {
+        const std::uint8_t* even = pixels + std::size_t(2 * pair) * lanes;
+        const std::uint8_t* odd = 2 * pair + 1 < height ? even + lanes : even;
+        if (lanes >= 32) {
+            for (std::size_t lane = 0; lane + 32 <= lanes; lane += 32) PairAt(even, odd, lane, out);
+            if (lanes % 32 != 0) PairAt(even, odd, lanes - 32, out);  // overlaps: the same bytes again
+        } else {
+            for (std::size_t lane = 0; lane < lanes; ++lane) {
+                out[2 * lane] = std::uint8_t(even[lane] ^ 0x80);
+                out[2 * lane + 1] = std::uint8_t(odd[lane] ^ 0x80);
+            }
         }
+        std::memset(out + 2 * lanes, 0, 2 * (paddedLanes - lanes));
     }
-    std::memset(out + 2 * lanes, 0, 2 * (paddedLanes - lanes));
 }
 
 // One destination row summed down, 16 lanes a step. Each pair adds
@@ -145,7 +146,7 @@ ORBELLE_AVX2 inline __m256i Halves(const std::int16_t* at) {
 // Red, green and blue sums each into a row of their own, 16 pixels a step:
 // each half of a register takes eight pixels' 24 sums from three loads,
 // blends the ones of a channel together and puts them in order.
-ORBELLE_AVX2 void SplitChannels(const std::int16_t* sums, std::size_t steps, std::int16_t* red,
+ORBELLE_AVX2 inline void SplitChannels(const std::int16_t* sums, std::size_t steps, std::int16_t* red,
                                 std::int16_t* green, std::int16_t* blue) {
     const __m256i redOrder = Load(kRedOrder.bytes);
     const __m256i greenOrder = Load(kGreenOrder.bytes);
@@ -212,7 +213,7 @@ constexpr WordOrder kSpread[3] = {Spread(0), Spread(1), Spread(2)};
 // stored with 8 bytes to spare after them. The channels' rows lie
 // planeSize apart.
 template <bool Narrow>
-ORBELLE_AVX2 void SumAcross(const std::int16_t* planes, std::size_t planeSize,
+ORBELLE_AVX2 inline void SumAcross(const std::int16_t* planes, std::size_t planeSize,
                             const std::uint32_t* first, std::size_t count,
                             const std::int16_t* weights, std::size_t lanes, std::uint8_t* out) {
     const __m256i spread[3] = {Load(kSpread[0].bytes), Load(kSpread[1].bytes), Load(kSpread[2].bytes)};
@@ -235,38 +236,70 @@ ORBELLE_AVX2 void SumAcross(const std::int16_t* planes, std::size_t planeSize,
     }
 }
 
+// Where one shrink keeps its rows in between, in one block: the source rows
+// paired, a destination row's sums down, the same by channel, and its pixels
+// with room to spare.
+class Scratch {
+public:
+    Scratch(int sourceWidth, int sourceHeight, const ColumnWindows& columns)
+        : lanes(std::size_t(sourceWidth) * 3),
+          paddedLanes(RoundUp(lanes, 16)),
+          splitSteps((std::size_t(sourceWidth) + 15) / 16),
+          planeSize(std::max(16 * splitSteps, columns.SumsRead())) {
+        const std::size_t pairedBytes = std::size_t(sourceHeight + 1) / 2 * 2 * paddedLanes;
+        const std::size_t sumBytes = 2 * (48 * splitSteps + 3 * planeSize);
+        block_.resize(pairedBytes + sumBytes + 3 * columns.first.size() + 8);
+        paired = block_.data();
+        sums = reinterpret_cast<std::int16_t*>(paired + pairedBytes);
+        planes = sums + 48 * splitSteps;
+        pixels = paired + pairedBytes + sumBytes;
+        // What the sums and the channels' rows hold past what is written is read, as 0.
+        std::memset(sums, 0, sumBytes);
+    }
+
+    const std::size_t lanes;        // of a source row
+    const std::size_t paddedLanes;  // of a row of pairs, in pairs, and of the sums down
+    const std::size_t splitSteps;   // of 16 pixels, that split the sums into channels
+    const std::size_t planeSize;    // sums of one channel
+    std::uint8_t* paired;
+    std::int16_t* sums;
+    std::int16_t* planes;  // red, green, blue, planeSize apart
+    std::uint8_t* pixels;
+
+private:
+    std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>> block_;
+};
+
+// Every destination row: down, split, across.
+template <bool Narrow>
+ORBELLE_AVX2 void ShrinkRows(const RowPairs& rows, const ColumnWindows& columns,
+                             Scratch& scratch, RgbImage& result) {
+    const std::size_t pairStride = 2 * scratch.paddedLanes;
+    const std::size_t planeSize = scratch.planeSize;
+    for (int y = 0; y < result.height; ++y) {
+        const auto taps = rows[y];
+        SumDown(scratch.sums, scratch.paired, pairStride, taps.data(), taps.size(),
+                scratch.paddedLanes);
+        SplitChannels(scratch.sums, scratch.splitSteps, scratch.planes,
+                      scratch.planes + planeSize, scratch.planes + 2 * planeSize);
+        SumAcross<Narrow>(scratch.planes, planeSize, columns.first.data(), columns.first.size(),
+                          columns.weights.data(), columns.lanes, scratch.pixels);
+        std::memcpy(result.Row(y), scratch.pixels, std::size_t(result.width) * 3);
+    }
+}
+
 class PlanesShrink final : public PreparedShrink {
 public:
     PlanesShrink(const TapLists& columns, const TapLists& rows) : columns_(columns), rows_(rows) {}
 
     void Apply(const RgbImage& source, RgbImage& result) const override {
-        const std::size_t lanes = std::size_t(source.width) * 3;
-        const std::size_t paddedLanes = RoundUp(lanes, 16);
-        const std::size_t splitSteps = (std::size_t(source.width) + 15) / 16;
-        const std::size_t planeSize = std::max(16 * splitSteps, columns_.SumsRead());
-
-        // Everything past what is written is read as 0.
-        const std::size_t pairStride = 2 * paddedLanes;
-        Scratch paired(std::size_t(source.height + 1) / 2 * pairStride);
-        std::vector<std::int16_t> sums(48 * splitSteps, 0);
-        std::vector<std::int16_t> planes(3 * planeSize, 0);
-        Scratch out(3 * columns_.first.size() + 8);
-
-        for (int pair = 0; 2 * pair < source.height; ++pair) {
-            const int odd = std::min(2 * pair + 1, source.height - 1);
-            PairRows(source.Row(2 * pair), source.Row(odd), lanes, paddedLanes,
-                     paired.data() + std::size_t(pair) * pairStride);
-        }
-        std::int16_t* const plane[3] = {planes.data(), planes.data() + planeSize,
-                                        planes.data() + 2 * planeSize};
-        for (int y = 0; y < result.height; ++y) {
-            const auto taps = rows_[y];
-            SumDown(sums.data(), paired.data(), pairStride, taps.data(), taps.size(), paddedLanes);
-            SplitChannels(sums.data(), splitSteps, plane[0], plane[1], plane[2]);
-            (columns_.narrow() ? SumAcross<true> : SumAcross<false>)(
-                planes.data(), planeSize, columns_.first.data(), columns_.first.size(),
-                columns_.weights.data(), columns_.lanes, out.data());
-            std::memcpy(result.Row(y), out.data(), std::size_t(result.width) * 3);
+        Scratch scratch(source.width, source.height, columns_);
+        PairRows(source.pixels.data(), source.height, scratch.lanes, scratch.paddedLanes,
+                 scratch.paired);
+        if (columns_.narrow()) {
+            ShrinkRows<true>(rows_, columns_, scratch, result);
+        } else {
+            ShrinkRows<false>(rows_, columns_, scratch, result);
         }
     }
 
