@@ -178,13 +178,16 @@ ORBELLE_AVX2 inline __m256i AcrossNarrow(const std::int16_t* plane, const std::s
     return _mm256_hadd_epi32(_mm256_hadd_epi32(v[0], v[1]), _mm256_hadd_epi32(v[2], v[3]));
 }
 
-// The same from wide windows, 16 lanes a multiply-add.
+// The same from wide windows, 16 lanes a multiply-add. Lanes is the
+// windows' width where known at compile time, so that the loop goes, or 0.
+template <std::size_t Lanes>
 ORBELLE_AVX2 inline __m256i AcrossWide(const std::int16_t* plane, const std::size_t (&at)[8],
-                                       const std::int16_t* weights, std::size_t lanes) {
+                                       const std::int16_t* weights, std::size_t anyLanes) {
+    const std::size_t lanes = Lanes != 0 ? Lanes : anyLanes;
     __m256i v[8];
     for (std::size_t j = 0; j < 8; ++j, weights += lanes) {
-        v[j] = _mm256_setzero_si256();
-        for (std::size_t lane = 0; lane < lanes; lane += 16) {
+        v[j] = _mm256_madd_epi16(Load(plane + at[j]), Load(weights));
+        for (std::size_t lane = 16; lane < lanes; lane += 16) {
             v[j] = _mm256_add_epi32(v[j], _mm256_madd_epi16(Load(plane + at[j] + lane), Load(weights + lane)));
         }
     }
@@ -211,8 +214,8 @@ constexpr WordOrder kSpread[3] = {Spread(0), Spread(1), Spread(2)};
 
 // One destination row across, eight pixels a step, each step's 24 bytes
 // stored with 8 bytes to spare after them. The channels' rows lie
-// planeSize apart.
-template <bool Narrow>
+// planeSize apart. Lanes: 8 for narrow windows, 16, or 0 for any width.
+template <std::size_t Lanes>
 ORBELLE_AVX2 inline void SumAcross(const std::int16_t* planes, std::size_t planeSize,
                             const std::uint32_t* first, std::size_t count,
                             const std::int16_t* weights, std::size_t lanes, std::uint8_t* out) {
@@ -227,8 +230,8 @@ ORBELLE_AVX2 inline void SumAcross(const std::int16_t* planes, std::size_t plane
 #pragma GCC unroll 3
         for (std::size_t c = 0; c < 3; ++c) {
             const std::int16_t* plane = planes + c * planeSize;
-            const __m256i sum = Narrow ? AcrossNarrow(plane, at, weights)
-                                       : AcrossWide(plane, at, weights, lanes);
+            const __m256i sum = Lanes == 8 ? AcrossNarrow(plane, at, weights)
+                                           : AcrossWide<Lanes>(plane, at, weights, lanes);
             pixels = _mm256_xor_si256(pixels, _mm256_shuffle_epi8(sum, spread[c]));
         }
         Store128(out, _mm256_castsi256_si128(pixels));
@@ -271,7 +274,7 @@ private:
 };
 
 // Every destination row: down, split, across.
-template <bool Narrow>
+template <std::size_t Lanes>
 ORBELLE_AVX2 void ShrinkRows(const RowPairs& rows, const ColumnWindows& columns,
                              Scratch& scratch, RgbImage& result) {
     const std::size_t pairStride = 2 * scratch.paddedLanes;
@@ -282,7 +285,7 @@ ORBELLE_AVX2 void ShrinkRows(const RowPairs& rows, const ColumnWindows& columns,
                 scratch.paddedLanes);
         SplitChannels(scratch.sums, scratch.splitSteps, scratch.planes,
                       scratch.planes + planeSize, scratch.planes + 2 * planeSize);
-        SumAcross<Narrow>(scratch.planes, planeSize, columns.first.data(), columns.first.size(),
+        SumAcross<Lanes>(scratch.planes, planeSize, columns.first.data(), columns.first.size(),
                           columns.weights.data(), columns.lanes, scratch.pixels);
         std::memcpy(result.Row(y), scratch.pixels, std::size_t(result.width) * 3);
     }
@@ -296,10 +299,10 @@ public:
         Scratch scratch(source.width, source.height, columns_);
         PairRows(source.pixels.data(), source.height, scratch.lanes, scratch.paddedLanes,
                  scratch.paired);
-        if (columns_.narrow()) {
-            ShrinkRows<true>(rows_, columns_, scratch, result);
-        } else {
-            ShrinkRows<false>(rows_, columns_, scratch, result);
+        switch (columns_.lanes) {
+            case 8: return ShrinkRows<8>(rows_, columns_, scratch, result);
+            case 16: return ShrinkRows<16>(rows_, columns_, scratch, result);
+            default: return ShrinkRows<0>(rows_, columns_, scratch, result);
         }
     }
 
