@@ -71,58 +71,6 @@ ORBELLE_AVX2 void PairRows(const std::uint8_t* pixels, int height, std::size_t l
     }
 }
 
-// One destination row summed down, 16 lanes a step. Each pair adds
-// even x (row - 128) + odd x (next row - 128), and the weights add up to 256,
-// so the total is the sum less 128 x 256 = 32,768: the signed form of the
-// other kernels' sums (ShortSums.h), with no step out of 16 bits on the way.
-template <std::size_t Count>
-ORBELLE_AVX2 void SumDownPairs(std::int16_t* sums, const std::uint8_t* paired,
-                               std::size_t pairStride, const PairTap* taps, std::size_t lanes) {
-    const std::uint8_t* rows[Count];
-    __m256i weights[Count];
-    for (std::size_t k = 0; k < Count; ++k) {
-        rows[k] = paired + std::size_t(taps[k].pair) * pairStride;
-        weights[k] = _mm256_set1_epi16(std::int16_t(taps[k].even | taps[k].odd << 8));
-    }
-    for (std::size_t lane = 0; lane < lanes; lane += 16) {
-        __m256i sum = _mm256_maddubs_epi16(weights[0], Load(rows[0] + 2 * lane));
-        for (std::size_t k = 1; k < Count; ++k) {
-            sum = _mm256_add_epi16(sum, _mm256_maddubs_epi16(weights[k], Load(rows[k] + 2 * lane)));
-        }
-        Store(sums + lane, sum);
-    }
-}
-
-// The same for lists of any length.
-ORBELLE_AVX2 void SumDownAnyPairs(std::int16_t* sums, const std::uint8_t* paired,
-                                  std::size_t pairStride, const PairTap* taps, std::size_t count,
-                                  std::size_t lanes) {
-    for (std::size_t lane = 0; lane < lanes; lane += 16) {
-        __m256i sum = _mm256_setzero_si256();
-        for (const PairTap* tap = taps; tap != taps + count; ++tap) {
-            const __m256i weights = _mm256_set1_epi16(std::int16_t(tap->even | tap->odd << 8));
-            const std::uint8_t* row = paired + std::size_t(tap->pair) * pairStride;
-            sum = _mm256_add_epi16(sum, _mm256_maddubs_epi16(weights, Load(row + 2 * lane)));
-        }
-        Store(sums + lane, sum);
-    }
-}
-
-ORBELLE_AVX2 void SumDown(std::int16_t* sums, const std::uint8_t* paired, std::size_t pairStride,
-                          const PairTap* t, std::size_t count, std::size_t lanes) {
-    switch (count) {
-        case 1: return SumDownPairs<1>(sums, paired, pairStride, t, lanes);
-        case 2: return SumDownPairs<2>(sums, paired, pairStride, t, lanes);
-        case 3: return SumDownPairs<3>(sums, paired, pairStride, t, lanes);
-        case 4: return SumDownPairs<4>(sums, paired, pairStride, t, lanes);
-        case 5: return SumDownPairs<5>(sums, paired, pairStride, t, lanes);
-        case 6: return SumDownPairs<6>(sums, paired, pairStride, t, lanes);
-        case 7: return SumDownPairs<7>(sums, paired, pairStride, t, lanes);
-        case 8: return SumDownPairs<8>(sums, paired, pairStride, t, lanes);
-        default: return SumDownAnyPairs(sums, paired, pairStride, t, count, lanes);
-    }
-}
-
 // A byte shuffle that takes word order[k] of each half into word k.
 struct WordOrder {
     alignas(32) char bytes[32];
@@ -138,28 +86,93 @@ constexpr WordOrder kRedOrder = Order({0, 3, 6, 1, 4, 7, 2, 5});
 constexpr WordOrder kGreenOrder = Order({1, 4, 7, 2, 5, 0, 3, 6});
 constexpr WordOrder kBlueOrder = Order({2, 5, 0, 3, 6, 1, 4, 7});
 
-// Sums at and 24 after, in the two halves of a register.
-ORBELLE_AVX2 inline __m256i Halves(const std::int16_t* at) {
-    return _mm256_inserti128_si256(_mm256_castsi128_si256(Load128(at)), Load128(at + 24), 1);
+// Where one destination row's sums down go: each channel into a row of its
+// own, 16 pixels (48 sums) a step.
+struct ChannelRows {
+    std::int16_t* red;
+    std::int16_t* green;
+    std::int16_t* blue;
+    __m256i redOrder, greenOrder, blueOrder;
+};
+
+ORBELLE_AVX2 inline ChannelRows ToChannels(std::int16_t* planes, std::size_t planeSize) {
+    return {planes, planes + planeSize, planes + 2 * planeSize,
+            Load(kRedOrder.bytes), Load(kGreenOrder.bytes), Load(kBlueOrder.bytes)};
 }
 
-// Red, green and blue sums each into a row of their own, 16 pixels a step:
-// each half of a register takes eight pixels' 24 sums from three loads,
-// blends the ones of a channel together and puts them in order.
-ORBELLE_AVX2 inline void SplitChannels(const std::int16_t* sums, std::size_t steps, std::int16_t* red,
-                                std::int16_t* green, std::int16_t* blue) {
-    const __m256i redOrder = Load(kRedOrder.bytes);
-    const __m256i greenOrder = Load(kGreenOrder.bytes);
-    const __m256i blueOrder = Load(kBlueOrder.bytes);
-    for (std::size_t step = 0; step < steps; ++step, sums += 48) {
-        // Words 0-7, 8-15 and 16-23 of eight pixels; word k is of channel k % 3.
-        const __m256i a = Halves(sums), b = Halves(sums + 8), c = Halves(sums + 16);
-        const __m256i r = _mm256_blend_epi16(_mm256_blend_epi16(c, a, 0x49), b, 0x92);
-        const __m256i g = _mm256_blend_epi16(_mm256_blend_epi16(c, a, 0x92), b, 0x24);
-        const __m256i bl = _mm256_blend_epi16(_mm256_blend_epi16(c, a, 0x24), b, 0x49);
-        Store(red + 16 * step, _mm256_shuffle_epi8(r, redOrder));
-        Store(green + 16 * step, _mm256_shuffle_epi8(g, greenOrder));
-        Store(blue + 16 * step, _mm256_shuffle_epi8(bl, blueOrder));
+// The 48 sums of step 16 pixels, in three registers, by channel: each half
+// of a register takes eight pixels' 24 sums, and the sums of a channel are
+// blended together and put in order.
+ORBELLE_AVX2 inline void StoreByChannel(const ChannelRows& rows, std::size_t step, __m256i first,
+                                        __m256i second, __m256i third) {
+    // Words 0-7, 8-15 and 16-23 of each half's eight pixels; word k is of channel k % 3.
+    const __m256i a = _mm256_blend_epi32(first, second, 0xF0);
+    const __m256i b = _mm256_permute2x128_si256(first, third, 0x21);
+    const __m256i c = _mm256_blend_epi32(second, third, 0xF0);
+    const __m256i r = _mm256_blend_epi16(_mm256_blend_epi16(c, a, 0x49), b, 0x92);
+    const __m256i g = _mm256_blend_epi16(_mm256_blend_epi16(c, a, 0x92), b, 0x24);
+    const __m256i bl = _mm256_blend_epi16(_mm256_blend_epi16(c, a, 0x24), b, 0x49);
+    Store(rows.red + 16 * step, _mm256_shuffle_epi8(r, rows.redOrder));
+    Store(rows.green + 16 * step, _mm256_shuffle_epi8(g, rows.greenOrder));
+    Store(rows.blue + 16 * step, _mm256_shuffle_epi8(bl, rows.blueOrder));
+}
+
+// One destination row summed down, 48 lanes a step. Each pair adds
+// even x (row - 128) + odd x (next row - 128), and the weights add up to 256,
+// so the total is the sum less 128 x 256 = 32,768: the signed form of the
+// other kernels' sums (ShortSums.h), with no step out of 16 bits on the way.
+template <std::size_t Count>
+ORBELLE_AVX2 void SumDownPairs(const ChannelRows& out, const std::uint8_t* paired,
+                               std::size_t pairStride, const PairTap* taps, std::size_t steps) {
+    const std::uint8_t* rows[Count];
+    __m256i weights[Count];
+    for (std::size_t k = 0; k < Count; ++k) {
+        rows[k] = paired + std::size_t(taps[k].pair) * pairStride;
+        weights[k] = _mm256_set1_epi16(std::int16_t(taps[k].even | taps[k].odd << 8));
+    }
+    for (std::size_t step = 0; step < steps; ++step) {
+        __m256i sums[3];
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::size_t at = 96 * step + 32 * i;  // bytes: two a lane
+            sums[i] = _mm256_maddubs_epi16(weights[0], Load(rows[0] + at));
+            for (std::size_t k = 1; k < Count; ++k) {
+                sums[i] = _mm256_add_epi16(sums[i], _mm256_maddubs_epi16(weights[k], Load(rows[k] + at)));
+            }
+        }
+        StoreByChannel(out, step, sums[0], sums[1], sums[2]);
+    }
+}
+
+// The same for lists of any length.
+ORBELLE_AVX2 void SumDownAnyPairs(const ChannelRows& out, const std::uint8_t* paired,
+                                  std::size_t pairStride, const PairTap* taps, std::size_t count,
+                                  std::size_t steps) {
+    for (std::size_t step = 0; step < steps; ++step) {
+        __m256i sums[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+        for (const PairTap* tap = taps; tap != taps + count; ++tap) {
+            const __m256i weights = _mm256_set1_epi16(std::int16_t(tap->even | tap->odd << 8));
+            const std::uint8_t* row = paired + std::size_t(tap->pair) * pairStride + 96 * step;
+            for (std::size_t i = 0; i < 3; ++i) {
+                sums[i] = _mm256_add_epi16(sums[i], _mm256_maddubs_epi16(weights, Load(row + 32 * i)));
+            }
+        }
+        StoreByChannel(out, step, sums[0], sums[1], sums[2]);
+    }
+}
+
+ORBELLE_AVX2 void SumDown(const ChannelRows& out, const std::uint8_t* paired,
+                          std::size_t pairStride, const PairTap* t, std::size_t count,
+                          std::size_t steps) {
+    switch (count) {
+        case 1: return SumDownPairs<1>(out, paired, pairStride, t, steps);
+        case 2: return SumDownPairs<2>(out, paired, pairStride, t, steps);
+        case 3: return SumDownPairs<3>(out, paired, pairStride, t, steps);
+        case 4: return SumDownPairs<4>(out, paired, pairStride, t, steps);
+        case 5: return SumDownPairs<5>(out, paired, pairStride, t, steps);
+        case 6: return SumDownPairs<6>(out, paired, pairStride, t, steps);
+        case 7: return SumDownPairs<7>(out, paired, pairStride, t, steps);
+        case 8: return SumDownPairs<8>(out, paired, pairStride, t, steps);
+        default: return SumDownAnyPairs(out, paired, pairStride, t, count, steps);
     }
 }
 
@@ -240,32 +253,30 @@ ORBELLE_AVX2 inline void SumAcross(const std::int16_t* planes, std::size_t plane
 }
 
 // Where one shrink keeps its rows in between, in one block: the source rows
-// paired, a destination row's sums down, the same by channel, and its pixels
-// with room to spare.
+// paired, a destination row's sums down by channel, and its pixels with room
+// to spare.
 class Scratch {
 public:
     Scratch(int sourceWidth, int sourceHeight, const ColumnWindows& columns)
         : lanes(std::size_t(sourceWidth) * 3),
-          paddedLanes(RoundUp(lanes, 16)),
           splitSteps((std::size_t(sourceWidth) + 15) / 16),
+          paddedLanes(48 * splitSteps),
           planeSize(std::max(16 * splitSteps, columns.SumsRead())) {
         const std::size_t pairedBytes = std::size_t(sourceHeight + 1) / 2 * 2 * paddedLanes;
-        const std::size_t sumBytes = 2 * (48 * splitSteps + 3 * planeSize);
+        const std::size_t sumBytes = 2 * 3 * planeSize;
         block_.resize(pairedBytes + sumBytes + 3 * columns.first.size() + 8);
         paired = block_.data();
-        sums = reinterpret_cast<std::int16_t*>(paired + pairedBytes);
-        planes = sums + 48 * splitSteps;
+        planes = reinterpret_cast<std::int16_t*>(paired + pairedBytes);
         pixels = paired + pairedBytes + sumBytes;
-        // What the sums and the channels' rows hold past what is written is read, as 0.
-        std::memset(sums, 0, sumBytes);
+        // What the channels' rows hold past what is written is read, as 0.
+        std::memset(planes, 0, sumBytes);
     }
 
     const std::size_t lanes;        // of a source row
-    const std::size_t paddedLanes;  // of a row of pairs, in pairs, and of the sums down
-    const std::size_t splitSteps;   // of 16 pixels, that split the sums into channels
+    const std::size_t splitSteps;   // of 16 pixels, that sum down and split into channels
+    const std::size_t paddedLanes;  // of a row of pairs, in pairs
     const std::size_t planeSize;    // sums of one channel
     std::uint8_t* paired;
-    std::int16_t* sums;
     std::int16_t* planes;  // red, green, blue, planeSize apart
     std::uint8_t* pixels;
 
@@ -273,18 +284,16 @@ private:
     std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>> block_;
 };
 
-// Every destination row: down, split, across.
+// Every destination row: down by channel, then across.
 template <std::size_t Lanes>
 ORBELLE_AVX2 void ShrinkRows(const RowPairs& rows, const ColumnWindows& columns,
                              Scratch& scratch, RgbImage& result) {
     const std::size_t pairStride = 2 * scratch.paddedLanes;
     const std::size_t planeSize = scratch.planeSize;
+    const ChannelRows channels = ToChannels(scratch.planes, planeSize);
     for (int y = 0; y < result.height; ++y) {
         const auto taps = rows[y];
-        SumDown(scratch.sums, scratch.paired, pairStride, taps.data(), taps.size(),
-                scratch.paddedLanes);
-        SplitChannels(scratch.sums, scratch.splitSteps, scratch.planes,
-                      scratch.planes + planeSize, scratch.planes + 2 * planeSize);
+        SumDown(channels, scratch.paired, pairStride, taps.data(), taps.size(), scratch.splitSteps);
         SumAcross<Lanes>(scratch.planes, planeSize, columns.first.data(), columns.first.size(),
                           columns.weights.data(), columns.lanes, scratch.pixels);
         std::memcpy(result.Row(y), scratch.pixels, std::size_t(result.width) * 3);
