@@ -51,25 +51,35 @@ ORBELLE_AVX2 inline void PairAt(const std::uint8_t* even, const std::uint8_t* od
 }
 
 // Source rows 2 x pair and 2 x pair + 1 (or the even row again, past the
-// last) byte by byte side by side, each byte less 128 and read as signed,
-// for every pair; each pair's lanes filled up with 0 to paddedLanes.
+// last) byte by byte side by side, each byte less 128 and read as signed;
+// the lanes past the rows' filled up with 0 to paddedLanes.
 ORBELLE_AVX2 void PairRows(const std::uint8_t* pixels, int height, std::size_t lanes,
-                           std::size_t paddedLanes, std::uint8_t* out) {
-    for (int pair = 0; 2 * pair < height; ++pair, out += 2 * paddedLanes) {
-        const std::uint8_t* even = pixels + std::size_t(2 * pair) * lanes;
-        const std::uint8_t* odd = 2 * pair + 1 < height ? even + lanes : even;
-        if (lanes >= 32) {
-            for (std::size_t lane = 0; lane + 32 <= lanes; lane += 32) PairAt(even, odd, lane, out);
-            if (lanes % 32 != 0) PairAt(even, odd, lanes - 32, out);  // overlaps: the same bytes again
-        } else {
-            for (std::size_t lane = 0; lane < lanes; ++lane) {
-                out[2 * lane] = std::uint8_t(even[lane] ^ 0x80);
-                out[2 * lane + 1] = std::uint8_t(odd[lane] ^ 0x80);
-            }
+                           std::size_t paddedLanes, int pair, std::uint8_t* out) {
+    const std::uint8_t* even = pixels + std::size_t(2 * pair) * lanes;
+    const std::uint8_t* odd = 2 * pair + 1 < height ? even + lanes : even;
+    if (lanes >= 32) {
+        for (std::size_t lane = 0; lane + 32 <= lanes; lane += 32) PairAt(even, odd, lane, out);
+        if (lanes % 32 != 0) PairAt(even, odd, lanes - 32, out);  // overlaps: the same bytes again
+    } else {
+        for (std::size_t lane = 0; lane < lanes; ++lane) {
+            out[2 * lane] = std::uint8_t(even[lane] ^ 0x80);
+            out[2 * lane + 1] = std::uint8_t(odd[lane] ^ 0x80);
         }
-        std::memset(out + 2 * lanes, 0, 2 * (paddedLanes - lanes));
     }
+    std::memset(out + 2 * lanes, 0, 2 * (paddedLanes - lanes));
 }
+
+// The paired rows that the destination rows still need: pair p in slot
+// p % slots. The lists move down the picture, each over at most slots pairs,
+// so a pair is made once, before the first list that takes it, and its slot
+// is not taken again while a list still needs it.
+struct PairRing {
+    std::uint8_t* rows;
+    std::size_t stride;  // bytes
+    std::size_t slots;
+
+    std::uint8_t* Row(int pair) const { return rows + std::size_t(pair) % slots * stride; }
+};
 
 // A byte shuffle that takes word order[k] of each half into word k.
 struct WordOrder {
@@ -122,12 +132,12 @@ ORBELLE_AVX2 inline void StoreByChannel(const ChannelRows& rows, std::size_t ste
 // so the total is the sum less 128 x 256 = 32,768: the signed form of the
 // other kernels' sums (ShortSums.h), with no step out of 16 bits on the way.
 template <std::size_t Count>
-ORBELLE_AVX2 void SumDownPairs(const ChannelRows& out, const std::uint8_t* paired,
-                               std::size_t pairStride, const PairTap* taps, std::size_t steps) {
+ORBELLE_AVX2 void SumDownPairs(const ChannelRows& out, const PairRing& paired,
+                               const PairTap* taps, std::size_t steps) {
     const std::uint8_t* rows[Count];
     __m256i weights[Count];
     for (std::size_t k = 0; k < Count; ++k) {
-        rows[k] = paired + std::size_t(taps[k].pair) * pairStride;
+        rows[k] = paired.Row(taps[k].pair);
         weights[k] = _mm256_set1_epi16(std::int16_t(taps[k].even | taps[k].odd << 8));
     }
     for (std::size_t step = 0; step < steps; ++step) {
@@ -144,14 +154,13 @@ ORBELLE_AVX2 void SumDownPairs(const ChannelRows& out, const std::uint8_t* paire
 }
 
 // The same for lists of any length.
-ORBELLE_AVX2 void SumDownAnyPairs(const ChannelRows& out, const std::uint8_t* paired,
-                                  std::size_t pairStride, const PairTap* taps, std::size_t count,
-                                  std::size_t steps) {
+ORBELLE_AVX2 void SumDownAnyPairs(const ChannelRows& out, const PairRing& paired,
+                                  const PairTap* taps, std::size_t count, std::size_t steps) {
     for (std::size_t step = 0; step < steps; ++step) {
         __m256i sums[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
         for (const PairTap* tap = taps; tap != taps + count; ++tap) {
             const __m256i weights = _mm256_set1_epi16(std::int16_t(tap->even | tap->odd << 8));
-            const std::uint8_t* row = paired + std::size_t(tap->pair) * pairStride + 96 * step;
+            const std::uint8_t* row = paired.Row(tap->pair) + 96 * step;
             for (std::size_t i = 0; i < 3; ++i) {
                 sums[i] = _mm256_add_epi16(sums[i], _mm256_maddubs_epi16(weights, Load(row + 32 * i)));
             }
@@ -160,19 +169,18 @@ ORBELLE_AVX2 void SumDownAnyPairs(const ChannelRows& out, const std::uint8_t* pa
     }
 }
 
-ORBELLE_AVX2 void SumDown(const ChannelRows& out, const std::uint8_t* paired,
-                          std::size_t pairStride, const PairTap* t, std::size_t count,
-                          std::size_t steps) {
+ORBELLE_AVX2 void SumDown(const ChannelRows& out, const PairRing& paired, const PairTap* t,
+                          std::size_t count, std::size_t steps) {
     switch (count) {
-        case 1: return SumDownPairs<1>(out, paired, pairStride, t, steps);
-        case 2: return SumDownPairs<2>(out, paired, pairStride, t, steps);
-        case 3: return SumDownPairs<3>(out, paired, pairStride, t, steps);
-        case 4: return SumDownPairs<4>(out, paired, pairStride, t, steps);
-        case 5: return SumDownPairs<5>(out, paired, pairStride, t, steps);
-        case 6: return SumDownPairs<6>(out, paired, pairStride, t, steps);
-        case 7: return SumDownPairs<7>(out, paired, pairStride, t, steps);
-        case 8: return SumDownPairs<8>(out, paired, pairStride, t, steps);
-        default: return SumDownAnyPairs(out, paired, pairStride, t, count, steps);
+        case 1: return SumDownPairs<1>(out, paired, t, steps);
+        case 2: return SumDownPairs<2>(out, paired, t, steps);
+        case 3: return SumDownPairs<3>(out, paired, t, steps);
+        case 4: return SumDownPairs<4>(out, paired, t, steps);
+        case 5: return SumDownPairs<5>(out, paired, t, steps);
+        case 6: return SumDownPairs<6>(out, paired, t, steps);
+        case 7: return SumDownPairs<7>(out, paired, t, steps);
+        case 8: return SumDownPairs<8>(out, paired, t, steps);
+        default: return SumDownAnyPairs(out, paired, t, count, steps);
     }
 }
 
@@ -252,22 +260,22 @@ ORBELLE_AVX2 inline void SumAcross(const std::int16_t* planes, std::size_t plane
     }
 }
 
-// Where one shrink keeps its rows in between, in one block: the source rows
-// paired, a destination row's sums down by channel, and its pixels with room
-// to spare.
+// Where one shrink keeps its rows in between, in one block: the paired
+// source rows that the lists still need, a destination row's sums down by
+// channel, and its pixels with room to spare.
 class Scratch {
 public:
-    Scratch(int sourceWidth, int sourceHeight, const ColumnWindows& columns)
+    Scratch(int sourceWidth, const RowPairs& rows, const ColumnWindows& columns)
         : lanes(std::size_t(sourceWidth) * 3),
           splitSteps((std::size_t(sourceWidth) + 15) / 16),
           paddedLanes(48 * splitSteps),
           planeSize(std::max(16 * splitSteps, columns.SumsRead())) {
-        const std::size_t pairedBytes = std::size_t(sourceHeight + 1) / 2 * 2 * paddedLanes;
+        const std::size_t pairedBytes = std::size_t(rows.widestList()) * 2 * paddedLanes;
         const std::size_t sumBytes = 2 * 3 * planeSize;
         block_.resize(pairedBytes + sumBytes + 3 * columns.first.size() + 8);
-        paired = block_.data();
-        planes = reinterpret_cast<std::int16_t*>(paired + pairedBytes);
-        pixels = paired + pairedBytes + sumBytes;
+        paired = {block_.data(), 2 * paddedLanes, std::size_t(rows.widestList())};
+        planes = reinterpret_cast<std::int16_t*>(block_.data() + pairedBytes);
+        pixels = block_.data() + pairedBytes + sumBytes;
         // What the channels' rows hold past what is written is read, as 0.
         std::memset(planes, 0, sumBytes);
     }
@@ -276,7 +284,7 @@ public:
     const std::size_t splitSteps;   // of 16 pixels, that sum down and split into channels
     const std::size_t paddedLanes;  // of a row of pairs, in pairs
     const std::size_t planeSize;    // sums of one channel
-    std::uint8_t* paired;
+    PairRing paired;
     std::int16_t* planes;  // red, green, blue, planeSize apart
     std::uint8_t* pixels;
 
@@ -286,14 +294,18 @@ private:
 
 // Every destination row: down by channel, then across.
 template <std::size_t Lanes>
-ORBELLE_AVX2 void ShrinkRows(const RowPairs& rows, const ColumnWindows& columns,
-                             Scratch& scratch, RgbImage& result) {
-    const std::size_t pairStride = 2 * scratch.paddedLanes;
+ORBELLE_AVX2 void ShrinkRows(const RgbImage& source, const RowPairs& rows,
+                             const ColumnWindows& columns, Scratch& scratch, RgbImage& result) {
     const std::size_t planeSize = scratch.planeSize;
     const ChannelRows channels = ToChannels(scratch.planes, planeSize);
+    int nextPair = 0;
     for (int y = 0; y < result.height; ++y) {
         const auto taps = rows[y];
-        SumDown(channels, scratch.paired, pairStride, taps.data(), taps.size(), scratch.splitSteps);
+        for (; nextPair <= taps.back().pair; ++nextPair) {
+            PairRows(source.pixels.data(), source.height, scratch.lanes, scratch.paddedLanes,
+                     nextPair, scratch.paired.Row(nextPair));
+        }
+        SumDown(channels, scratch.paired, taps.data(), taps.size(), scratch.splitSteps);
         SumAcross<Lanes>(scratch.planes, planeSize, columns.first.data(), columns.first.size(),
                           columns.weights.data(), columns.lanes, scratch.pixels);
         std::memcpy(result.Row(y), scratch.pixels, std::size_t(result.width) * 3);
@@ -305,13 +317,11 @@ public:
     PlanesShrink(const TapLists& columns, const TapLists& rows) : columns_(columns), rows_(rows) {}
 
     void Apply(const RgbImage& source, RgbImage& result) const override {
-        Scratch scratch(source.width, source.height, columns_);
-        PairRows(source.pixels.data(), source.height, scratch.lanes, scratch.paddedLanes,
-                 scratch.paired);
+        Scratch scratch(source.width, rows_, columns_);
         switch (columns_.lanes) {
-            case 8: return ShrinkRows<8>(rows_, columns_, scratch, result);
-            case 16: return ShrinkRows<16>(rows_, columns_, scratch, result);
-            default: return ShrinkRows<0>(rows_, columns_, scratch, result);
+            case 8: return ShrinkRows<8>(source, rows_, columns_, scratch, result);
+            case 16: return ShrinkRows<16>(source, rows_, columns_, scratch, result);
+            default: return ShrinkRows<0>(source, rows_, columns_, scratch, result);
         }
     }
 

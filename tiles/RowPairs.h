@@ -26,12 +26,17 @@ public:
 
     int sourceSize() const { return sourceSize_; }
     int size() const { return int(starts_.size()) - 1; }
+    // The most pairs that one list reaches over, first to last. A list's
+    // pairs come in order, and each list's first and last are no earlier
+    // than the list's before.
+    int widestList() const { return widestList_; }
     std::span<const PairTap> operator[](int index) const {
         return {taps_.data() + starts_[index], taps_.data() + starts_[index + 1]};
     }
 
 private:
     int sourceSize_;
+    int widestList_ = 1;
     std::vector<PairTap> taps_;
     std::vector<int> starts_;  // list i is taps_[starts_[i], starts_[i + 1])
 };
