@@ -19,8 +19,9 @@ namespace {
 
 constexpr std::size_t RoundUp(std::size_t n, std::size_t step) { return (n + step - 1) / step * step; }
 
-// Every function that uses AVX2 says so, and takes no standard container:
-// nothing compiled here for AVX2 may be shared with code that runs without it.
+// Every function here that uses AVX2 says so, and only those are compiled for
+// it: the standard library's inline functions that they call stay the ones
+// that every processor runs.
 #define ORBELLE_AVX2 [[gnu::target("avx2")]]
 
 ORBELLE_AVX2 inline __m256i Load(const void* at) {
@@ -52,7 +53,7 @@ ORBELLE_AVX2 inline void PairAt(const std::uint8_t* even, const std::uint8_t* od
 
 // Source rows 2 x pair and 2 x pair + 1 (or the even row again, past the
 // last) byte by byte side by side, each byte less 128 and read as signed;
-// the lanes past the rows' filled up with 0 to paddedLanes.
+// past the rows' lanes, 0 up to paddedLanes.
 ORBELLE_AVX2 void PairRows(const std::uint8_t* pixels, int height, std::size_t lanes,
                            std::size_t paddedLanes, int pair, std::uint8_t* out) {
     const std::uint8_t* even = pixels + std::size_t(2 * pair) * lanes;

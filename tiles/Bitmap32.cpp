@@ -55,6 +55,23 @@ void Store(std::uint8_t* at, Block block) {
 // Steps whose 16 bytes of three-byte pixels stay inside a row of this width.
 int WideSteps(int width) { return std::max(0, (width - 2) / 4); }
 
+Block Opaque() {
+    Block block;
+    for (auto i = 0u; i < sizeof block; ++i) block[i] = 255;
+    return block;
+}
+
+// Four pixels' red, green, blue to blue, green, red, 255 (index 16).
+Block ToBgra(Block rgb) {
+    return __builtin_shufflevector(rgb, Opaque(), 2, 1, 0, 16, 5, 4, 3, 16, 8, 7, 6, 16, 11, 10, 9, 16);
+}
+
+// Four pixels' blue, green, red, alpha to red, green, blue, then four bytes
+// that the next step overwrites.
+Block ToRgb(Block bgra) {
+    return __builtin_shufflevector(bgra, bgra, 2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, 0, 0, 0, 0);
+}
+
 template <std::size_t BytesPerPixel>
 void ReadRow(const std::uint8_t* in, std::uint8_t* out, int width) {
     for (int x = 0; x < width; ++x, in += BytesPerPixel, out += 3) {
@@ -75,40 +92,35 @@ void WriteRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
         }
         return;
     }
-    // Blue, green, red and, at index 16, 255.
-    const Block opaque = {255, 255, 255, 255, 255, 255, 255, 255,
-                          255, 255, 255, 255, 255, 255, 255, 255};
-    const Block toBgra = {2, 1, 0, 16, 5, 4, 3, 16, 8, 7, 6, 16, 11, 10, 9, 16};
     int x = 0;
     for (const int wide = 4 * WideSteps(width); x < wide; x += 4) {
-        Store<16>(out + 4 * x, __builtin_shuffle(Load<16>(in + 3 * x), opaque, toBgra));
+        Store<16>(out + 4 * x, ToBgra(Load<16>(in + 3 * x)));
     }
     for (; x + 4 <= width; x += 4) {
-        Store<16>(out + 4 * x, __builtin_shuffle(Load<12>(in + 3 * x), opaque, toBgra));
+        Store<16>(out + 4 * x, ToBgra(Load<12>(in + 3 * x)));
     }
     if (width % 4 != 0) {
-        // The 16 bytes that end the row, its last four pixels from byte 4.
-        const Block lastBgra = {6, 5, 4, 16, 9, 8, 7, 16, 12, 11, 10, 16, 15, 14, 13, 16};
+        // The 16 bytes that end the row hold its last four pixels from byte 4.
         const int last = width - 4;
-        Store<16>(out + 4 * last, __builtin_shuffle(Load<16>(in + 3 * last - 4), opaque, lastBgra));
+        const Block block = Load<16>(in + 3 * last - 4);
+        Store<16>(out + 4 * last, __builtin_shufflevector(block, Opaque(), 6, 5, 4, 16, 9, 8, 7, 16,
+                                                          12, 11, 10, 16, 15, 14, 13, 16));
     }
 }
 
 ORBELLE_ALSO_FOR_AVX2
 void ReadRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
     if (width < 4) return ReadRow<4>(in, out, width);
-    // Red, green, blue of four pixels, then four bytes that the next step overwrites.
-    const Block toRgb = {2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, 0, 0, 0, 0};
     int x = 0;
     for (const int wide = 4 * WideSteps(width); x < wide; x += 4) {
-        Store<16>(out + 3 * x, __builtin_shuffle(Load<16>(in + 4 * x), toRgb));
+        Store<16>(out + 3 * x, ToRgb(Load<16>(in + 4 * x)));
     }
     for (; x + 4 <= width; x += 4) {
-        Store<12>(out + 3 * x, __builtin_shuffle(Load<16>(in + 4 * x), toRgb));
+        Store<12>(out + 3 * x, ToRgb(Load<16>(in + 4 * x)));
     }
     if (width % 4 != 0) {
         const int last = width - 4;
-        Store<12>(out + 3 * last, __builtin_shuffle(Load<16>(in + 4 * last), toRgb));
+        Store<12>(out + 3 * last, ToRgb(Load<16>(in + 4 * last)));
     }
 }
 

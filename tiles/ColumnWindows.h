@@ -15,9 +15,9 @@ namespace orbelle {
 // (first 0, weights 0).
 //
 // Windows of up to 8 lanes are narrow: two go into one 256-bit multiply-add,
-// so each group's weights are stored in the order x, x + 4, x + 1, x + 5,
-// x + 2, x + 6, x + 3, x + 7. Wider ones take 16 lanes a step and are
-// stored in pixel order.
+// so each group's firsts and weights are stored in the order x, x + 4,
+// x + 1, x + 5, x + 2, x + 6, x + 3, x + 7. Wider ones take 16 lanes a step
+// and are stored in pixel order.
 struct ColumnWindows {
     explicit ColumnWindows(const TapLists& lists);
 
