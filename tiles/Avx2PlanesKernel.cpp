@@ -17,8 +17,6 @@
 namespace orbelle {
 namespace {
 
-constexpr std::size_t RoundUp(std::size_t n, std::size_t step) { return (n + step - 1) / step * step; }
-
 // Every function here that uses AVX2 says so, and only those are compiled for
 // it: the standard library's inline functions that they call stay the ones
 // that every processor runs.
