@@ -37,7 +37,7 @@ std::uint16_t Get16(std::span<const std::uint8_t> in, std::size_t at) {
 // AVX2 copy does in one instruction. Where 16 bytes of three-byte pixels
 // would reach past the row, a step moves 12; a row that does not end with a
 // whole step ends with one over its last four pixels, overlapping the step
-// before. Rows of fewer than four pixels go one by one.
+// before. Rows too narrow for that go one by one.
 using Block = std::uint8_t __attribute__((vector_size(16)));
 
 template <std::size_t Size>
@@ -83,7 +83,8 @@ void ReadRow(const std::uint8_t* in, std::uint8_t* out, int width) {
 
 ORBELLE_ALSO_FOR_AVX2
 void WriteRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
-    if (width < 4) {
+    // The last step reads the 16 bytes that end the row: six pixels at least.
+    if (width < 6) {
         for (int x = 0; x < width; ++x, in += 3, out += 4) {
             out[0] = in[2];
             out[1] = in[1];
