@@ -87,7 +87,9 @@ struct WordOrder {
 
 constexpr WordOrder Order(const int (&order)[8]) {
     WordOrder shuffle{};
-    for (std::size_t i = 0; i < 32; ++i) shuffle.bytes[i] = char(2 * order[(i % 16) / 2] + i % 2);
+    for (std::size_t i = 0; i < 32; ++i) {
+        shuffle.bytes[i] = char(2 * std::size_t(order[(i % 16) / 2]) + i % 2);
+    }
     return shuffle;
 }
 
@@ -221,7 +223,7 @@ ORBELLE_AVX2 inline __m256i AcrossWide(const std::int16_t* plane, const std::siz
 // the other bytes to 0.
 constexpr WordOrder Spread(int channel) {
     WordOrder shuffle{};
-    for (std::size_t i = 0; i < 32; ++i) shuffle.bytes[i] = -128;
+    for (char& byte : shuffle.bytes) byte = -128;
     for (std::size_t half = 0; half < 32; half += 16) {
         for (int pixel = 0; pixel < 4; ++pixel) {
             shuffle.bytes[half + std::size_t(3 * pixel + channel)] = char(4 * pixel + 2);
@@ -270,7 +272,7 @@ public:
           paddedLanes(48 * splitSteps),
           planeSize(std::max(16 * splitSteps, columns.SumsRead())) {
         const std::size_t pairedBytes = std::size_t(rows.widestList()) * 2 * paddedLanes;
-        const std::size_t sumBytes = 2 * 3 * planeSize;
+        const std::size_t sumBytes = planeSize * 3 * sizeof(std::int16_t);
         block_.resize(pairedBytes + sumBytes + 3 * columns.first.size() + 8);
         paired = {block_.data(), 2 * paddedLanes, std::size_t(rows.widestList())};
         planes = reinterpret_cast<std::int16_t*>(block_.data() + pairedBytes);

@@ -53,7 +53,7 @@ void Store(std::uint8_t* at, Block block) {
 }
 
 // Steps whose 16 bytes of three-byte pixels stay inside a row of this width.
-int WideSteps(int width) { return std::max(0, (width - 2) / 4); }
+std::size_t WideSteps(int width) { return std::size_t(std::max(0, (width - 2) / 4)); }
 
 Block Opaque() {
     Block block;
@@ -83,9 +83,10 @@ void ReadRow(const std::uint8_t* in, std::uint8_t* out, int width) {
 
 ORBELLE_ALSO_FOR_AVX2
 void WriteRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
+    const auto pixels = std::size_t(width);
     // The last step reads the 16 bytes that end the row: six pixels at least.
-    if (width < 6) {
-        for (int x = 0; x < width; ++x, in += 3, out += 4) {
+    if (pixels < 6) {
+        for (std::size_t x = 0; x < pixels; ++x, in += 3, out += 4) {
             out[0] = in[2];
             out[1] = in[1];
             out[2] = in[0];
@@ -93,16 +94,16 @@ void WriteRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
         }
         return;
     }
-    int x = 0;
-    for (const int wide = 4 * WideSteps(width); x < wide; x += 4) {
+    std::size_t x = 0;
+    for (const std::size_t wide = 4 * WideSteps(width); x < wide; x += 4) {
         Store<16>(out + 4 * x, ToBgra(Load<16>(in + 3 * x)));
     }
-    for (; x + 4 <= width; x += 4) {
+    for (; x + 4 <= pixels; x += 4) {
         Store<16>(out + 4 * x, ToBgra(Load<12>(in + 3 * x)));
     }
-    if (width % 4 != 0) {
+    if (pixels % 4 != 0) {
         // The 16 bytes that end the row hold its last four pixels from byte 4.
-        const int last = width - 4;
+        const std::size_t last = pixels - 4;
         const Block block = Load<16>(in + 3 * last - 4);
         Store<16>(out + 4 * last, __builtin_shufflevector(block, Opaque(), 6, 5, 4, 16, 9, 8, 7, 16,
                                                           12, 11, 10, 16, 15, 14, 13, 16));
@@ -111,16 +112,17 @@ void WriteRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
 
 ORBELLE_ALSO_FOR_AVX2
 void ReadRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
-    if (width < 4) return ReadRow<4>(in, out, width);
-    int x = 0;
-    for (const int wide = 4 * WideSteps(width); x < wide; x += 4) {
+    const auto pixels = std::size_t(width);
+    if (pixels < 4) return ReadRow<4>(in, out, width);
+    std::size_t x = 0;
+    for (const std::size_t wide = 4 * WideSteps(width); x < wide; x += 4) {
         Store<16>(out + 3 * x, ToRgb(Load<16>(in + 4 * x)));
     }
-    for (; x + 4 <= width; x += 4) {
+    for (; x + 4 <= pixels; x += 4) {
         Store<12>(out + 3 * x, ToRgb(Load<16>(in + 4 * x)));
     }
-    if (width % 4 != 0) {
-        const int last = width - 4;
+    if (pixels % 4 != 0) {
+        const std::size_t last = pixels - 4;
         Store<12>(out + 3 * last, ToRgb(Load<16>(in + 4 * last)));
     }
 }

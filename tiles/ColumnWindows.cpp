@@ -32,7 +32,8 @@ ColumnWindows::ColumnWindows(const TapLists& lists) : pixels(std::size_t(lists.s
         const std::size_t slot = Slot(x, narrow());
         firstBySlot[slot] = first[x];
         for (const Tap& tap : lists[int(x)]) {
-            weights[slot * lanes + std::size_t(tap.source) - first[x]] += std::int16_t(tap.weight);
+            std::int16_t& weight = weights[slot * lanes + std::size_t(tap.source) - first[x]];
+            weight = std::int16_t(weight + tap.weight);
         }
     }
     first = std::move(firstBySlot);
