@@ -17,7 +17,8 @@ void WritePage(const std::filesystem::path& pagePath, const Settings& settings) 
 
     const Bytes copied = ReadWholeFile(pagePath);
     // Lines ended by CR LF, the text cut at a NUL.
-    std::string filled = JoinLines(SplitLines({reinterpret_cast<const char*>(copied.data()), copied.size()}));
+    std::string filled =
+        JoinLines(SplitLines({reinterpret_cast<const char*>(copied.data()), copied.size()}));
     const std::pair<const char*, std::string> placeholders[] = {
         {"%prog_title%", kApplicationTitle},
         {"%bg_color%", ColorToHtml(settings.background)},

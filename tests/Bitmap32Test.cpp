@@ -76,7 +76,9 @@ TEST(Bitmap32, EveryRowWidthBothWays) {
             EXPECT_EQ(DecodeBitmap(file), image) << width << "x" << height;
         }
     }
-    for (const int n : {25, 41, 50, 82}) EXPECT_EQ(DecodeBitmap(EncodeBitmap32(Gradient(n, n))), Gradient(n, n));
+    for (const int n : {25, 41, 50, 82}) {
+        EXPECT_EQ(DecodeBitmap(EncodeBitmap32(Gradient(n, n))), Gradient(n, n));
+    }
 }
 
 TEST(Bitmap32, ReadsTopDownAnd24BitFiles) {

@@ -39,8 +39,8 @@ ORBELLE_AVX2 inline void Store128(void* at, __m128i value) {
 }
 
 // 32 bytes side by side from two rows, each less 128.
-ORBELLE_AVX2 inline void PairAt(const std::uint8_t* even, const std::uint8_t* odd,
-                                std::size_t lane, std::uint8_t* out) {
+ORBELLE_AVX2 inline void PairAt(const std::uint8_t* even, const std::uint8_t* odd, std::size_t lane,
+                                std::uint8_t* out) {
     const __m256i half = _mm256_set1_epi8(-128);
     // Quarters 0 2 1 3, so that the unpacking, which works in halves, keeps the lanes' order.
     const __m256i a = _mm256_permute4x64_epi64(Load(even + lane), 0xD8);
@@ -107,8 +107,12 @@ struct ChannelRows {
 };
 
 ORBELLE_AVX2 inline ChannelRows ToChannels(std::int16_t* planes, std::size_t planeSize) {
-    return {planes, planes + planeSize, planes + 2 * planeSize,
-            Load(kRedOrder.bytes), Load(kGreenOrder.bytes), Load(kBlueOrder.bytes)};
+    return {planes,
+            planes + planeSize,
+            planes + 2 * planeSize,
+            Load(kRedOrder.bytes),
+            Load(kGreenOrder.bytes),
+            Load(kBlueOrder.bytes)};
 }
 
 // The 48 sums of step 16 pixels, in three registers, by channel: each half
@@ -133,8 +137,8 @@ ORBELLE_AVX2 inline void StoreByChannel(const ChannelRows& rows, std::size_t ste
 // so the total is the sum less 128 x 256 = 32,768: the signed form of the
 // other kernels' sums (ShortSums.h), with no step out of 16 bits on the way.
 template <std::size_t Count>
-ORBELLE_AVX2 void SumDownPairs(const ChannelRows& out, const PairRing& paired,
-                               const PairTap* taps, std::size_t steps) {
+ORBELLE_AVX2 void SumDownPairs(const ChannelRows& out, const PairRing& paired, const PairTap* taps,
+                               std::size_t steps) {
     const std::uint8_t* rows[Count];
     __m256i weights[Count];
     for (std::size_t k = 0; k < Count; ++k) {
@@ -147,7 +151,8 @@ ORBELLE_AVX2 void SumDownPairs(const ChannelRows& out, const PairRing& paired,
             const std::size_t at = 96 * step + 32 * i;  // bytes: two a lane
             sums[i] = _mm256_maddubs_epi16(weights[0], Load(rows[0] + at));
             for (std::size_t k = 1; k < Count; ++k) {
-                sums[i] = _mm256_add_epi16(sums[i], _mm256_maddubs_epi16(weights[k], Load(rows[k] + at)));
+                sums[i] =
+                    _mm256_add_epi16(sums[i], _mm256_maddubs_epi16(weights[k], Load(rows[k] + at)));
             }
         }
         StoreByChannel(out, step, sums[0], sums[1], sums[2]);
@@ -163,7 +168,8 @@ ORBELLE_AVX2 void SumDownAnyPairs(const ChannelRows& out, const PairRing& paired
             const __m256i weights = _mm256_set1_epi16(std::int16_t(tap->even | tap->odd << 8));
             const std::uint8_t* row = paired.Row(tap->pair) + 96 * step;
             for (std::size_t i = 0; i < 3; ++i) {
-                sums[i] = _mm256_add_epi16(sums[i], _mm256_maddubs_epi16(weights, Load(row + 32 * i)));
+                sums[i] =
+                    _mm256_add_epi16(sums[i], _mm256_maddubs_epi16(weights, Load(row + 32 * i)));
             }
         }
         StoreByChannel(out, step, sums[0], sums[1], sums[2]);
@@ -210,11 +216,14 @@ ORBELLE_AVX2 inline __m256i AcrossWide(const std::int16_t* plane, const std::siz
     for (std::size_t j = 0; j < 8; ++j, weights += lanes) {
         v[j] = _mm256_madd_epi16(Load(plane + at[j]), Load(weights));
         for (std::size_t lane = 16; lane < lanes; lane += 16) {
-            v[j] = _mm256_add_epi32(v[j], _mm256_madd_epi16(Load(plane + at[j] + lane), Load(weights + lane)));
+            v[j] = _mm256_add_epi32(
+                v[j], _mm256_madd_epi16(Load(plane + at[j] + lane), Load(weights + lane)));
         }
     }
-    const __m256i low = _mm256_hadd_epi32(_mm256_hadd_epi32(v[0], v[1]), _mm256_hadd_epi32(v[2], v[3]));
-    const __m256i high = _mm256_hadd_epi32(_mm256_hadd_epi32(v[4], v[5]), _mm256_hadd_epi32(v[6], v[7]));
+    const __m256i low =
+        _mm256_hadd_epi32(_mm256_hadd_epi32(v[0], v[1]), _mm256_hadd_epi32(v[2], v[3]));
+    const __m256i high =
+        _mm256_hadd_epi32(_mm256_hadd_epi32(v[4], v[5]), _mm256_hadd_epi32(v[6], v[7]));
     return _mm256_add_epi32(_mm256_permute2x128_si256(low, high, 0x20),
                             _mm256_permute2x128_si256(low, high, 0x31));
 }
@@ -239,9 +248,11 @@ constexpr WordOrder kSpread[3] = {Spread(0), Spread(1), Spread(2)};
 // planeSize apart. Lanes: 8 for narrow windows, 16, or 0 for any width.
 template <std::size_t Lanes>
 ORBELLE_AVX2 inline void SumAcross(const std::int16_t* planes, std::size_t planeSize,
-                            const std::uint32_t* first, std::size_t count,
-                            const std::int16_t* weights, std::size_t lanes, std::uint8_t* out) {
-    const __m256i spread[3] = {Load(kSpread[0].bytes), Load(kSpread[1].bytes), Load(kSpread[2].bytes)};
+                                   const std::uint32_t* first, std::size_t count,
+                                   const std::int16_t* weights, std::size_t lanes,
+                                   std::uint8_t* out) {
+    const __m256i spread[3] = {Load(kSpread[0].bytes), Load(kSpread[1].bytes),
+                               Load(kSpread[2].bytes)};
     // A sum is the channel x 65,536 less 2^23 (ShortSums.h), so the channel is
     // its byte 2 with the top bit turned over.
     const __m256i topBit = _mm256_set1_epi8(-128);
@@ -308,7 +319,7 @@ ORBELLE_AVX2 void ShrinkRows(const RgbImage& source, const RowPairs& rows,
         }
         SumDown(channels, scratch.paired, taps.data(), taps.size(), scratch.splitSteps);
         SumAcross<Lanes>(scratch.planes, planeSize, columns.first.data(), columns.first.size(),
-                          columns.weights.data(), columns.lanes, scratch.pixels);
+                         columns.weights.data(), columns.lanes, scratch.pixels);
         std::memcpy(result.Row(y), scratch.pixels, std::size_t(result.width) * 3);
     }
 }
@@ -333,7 +344,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<const PreparedShrink> PrepareByPlanes(const TapLists& columns, const TapLists& rows) {
+std::unique_ptr<const PreparedShrink> PrepareByPlanes(const TapLists& columns,
+                                                      const TapLists& rows) {
     return std::make_unique<PlanesShrink>(columns, rows);
 }
 

@@ -56,20 +56,20 @@ void Store(std::uint8_t* at, Block block) {
 std::size_t WideSteps(int width) { return std::size_t(std::max(0, (width - 2) / 4)); }
 
 Block Opaque() {
-    Block block;
-    for (auto i = 0u; i < sizeof block; ++i) block[i] = 255;
-    return block;
+    return Block{255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
 }
 
 // Four pixels' red, green, blue to blue, green, red, 255 (index 16).
 Block ToBgra(Block rgb) {
-    return __builtin_shufflevector(rgb, Opaque(), 2, 1, 0, 16, 5, 4, 3, 16, 8, 7, 6, 16, 11, 10, 9, 16);
+    return __builtin_shufflevector(rgb, Opaque(),  //
+                                   2, 1, 0, 16, 5, 4, 3, 16, 8, 7, 6, 16, 11, 10, 9, 16);
 }
 
 // Four pixels' blue, green, red, alpha to red, green, blue, then four bytes
 // that the next step overwrites.
 Block ToRgb(Block bgra) {
-    return __builtin_shufflevector(bgra, bgra, 2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, 0, 0, 0, 0);
+    return __builtin_shufflevector(bgra, bgra,  //
+                                   2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, 0, 0, 0, 0);
 }
 
 template <std::size_t BytesPerPixel>

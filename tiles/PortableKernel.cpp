@@ -24,7 +24,8 @@ void SumAcrossOneByOne(const std::int16_t* sums, const DenseColumns& columns, st
 
 }  // namespace
 
-std::unique_ptr<const PreparedShrink> PreparePortably(const TapLists& columns, const TapLists& rows) {
+std::unique_ptr<const PreparedShrink> PreparePortably(const TapLists& columns,
+                                                      const TapLists& rows) {
     return std::make_unique<DenseShrink<shrink_rows::SumDown, SumAcrossOneByOne>>(columns, rows);
 }
 

@@ -24,12 +24,14 @@ std::unique_ptr<const PreparedShrink> Prepare(ShrinkKernel kernel, const TapList
                                               const TapLists& rows);
 
 // Each kernel's, in a file of its own.
-std::unique_ptr<const PreparedShrink> PreparePortably(const TapLists& columns, const TapLists& rows);
+std::unique_ptr<const PreparedShrink> PreparePortably(const TapLists& columns,
+                                                      const TapLists& rows);
 #if defined(__SSE2__)
 std::unique_ptr<const PreparedShrink> PrepareByPairs(const TapLists& columns, const TapLists& rows);
 #endif
 #if defined(__x86_64__)
-std::unique_ptr<const PreparedShrink> PrepareByPlanes(const TapLists& columns, const TapLists& rows);
+std::unique_ptr<const PreparedShrink> PrepareByPlanes(const TapLists& columns,
+                                                      const TapLists& rows);
 #endif
 
 }  // namespace orbelle

@@ -40,7 +40,8 @@ RowPairs::RowPairs(const TapLists& lists) : sourceSize_(lists.sourceSize()) {
     starts_.push_back(0);
     for (int i = 0; i < lists.size(); ++i) {
         AddList(lists[i], taps_);
-        widestList_ = std::max(widestList_, taps_.back().pair - taps_[std::size_t(starts_.back())].pair + 1);
+        widestList_ =
+            std::max(widestList_, taps_.back().pair - taps_[std::size_t(starts_.back())].pair + 1);
         starts_.push_back(int(taps_.size()));
     }
 }

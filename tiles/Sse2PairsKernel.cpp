@@ -31,7 +31,8 @@ void SumAcrossByPairs(const std::int16_t* sums, const DenseColumns& columns, std
 
 }  // namespace
 
-std::unique_ptr<const PreparedShrink> PrepareByPairs(const TapLists& columns, const TapLists& rows) {
+std::unique_ptr<const PreparedShrink> PrepareByPairs(const TapLists& columns,
+                                                     const TapLists& rows) {
     return std::make_unique<DenseShrink<shrink_rows::SumDown, SumAcrossByPairs>>(columns, rows);
 }
 
