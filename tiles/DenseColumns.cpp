@@ -9,7 +9,7 @@ DenseColumns::DenseColumns(const TapLists& lists) {
     for (int x = 0; x < lists.size(); ++x) {
         const auto [low, high] = std::minmax_element(lists[x].begin(), lists[x].end(), bySource);
         first.push_back(std::size_t(low->source));
-        width = std::max(width, std::size_t(high->source - low->source + 4) & ~std::size_t{3});
+        width = std::max(width, std::size_t(high->source - low->source + 2) & ~std::size_t{1});
     }
     pairs.resize(first.size() * width / 2);
     for (int x = 0; x < lists.size(); ++x) {

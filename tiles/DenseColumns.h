@@ -17,8 +17,8 @@ struct alignas(16) WeightPair {
 
 // The column lists of a shrink in dense form: destination pixel x reads the
 // source pixels first[x] to first[x] + width - 1, each once (taps moved onto
-// an edge pixel merged), with weight 0 where no tap falls. The width is a
-// multiple of 4, so that every kernel takes whole steps of two or four.
+// an edge pixel merged), with weight 0 where no tap falls. The width is
+// even, so that the SSE2 kernel takes whole steps of two.
 // The weights must be 0 or more and add up to 256 per list.
 struct DenseColumns {
     explicit DenseColumns(const TapLists& lists);

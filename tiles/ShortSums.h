@@ -4,7 +4,8 @@
 
 namespace orbelle {
 
-// The 16-bit sums in which every kernel filters, and why they are exact.
+// The 16-bit sums in which every kernel filters, and why they are exact (the
+// AVX2 kernel reaches the same signed sums down its own way).
 //
 // Down: every destination row is first summed down the source rows on its tap
 // list, for each source column and channel. The weights are 0 or more and add

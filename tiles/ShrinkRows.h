@@ -12,9 +12,9 @@
 #include <span>
 #include <vector>
 
-// The loop that every kernel runs, and the sums down, where most of a
-// shrink's time goes. Both are compiled in each kernel's own file, for the
-// kernel's instructions.
+// The loop that the portable and SSE2 kernels run, and the sums down, where
+// most of a shrink's time goes. Both are compiled in each kernel's own file,
+// for the kernel's instructions.
 namespace orbelle::shrink_rows {
 
 // Adds Count weighted source rows to the sums, or with Start, sets the sums
