@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
+#include <string>
 
 namespace orbelle {
 void PrintTo(const Tap& tap, std::ostream* out) { *out << tap.source << ":" << tap.weight; }
@@ -80,6 +82,29 @@ INSTANTIATE_TEST_SUITE_P(TileSizes, TapListShapes,
                              return "Shrink" + std::to_string(info.param.source) + "To" +
                                     std::to_string(info.param.destination);
                          });
+
+// The shrink kernels read each list as one window from its first tap to its
+// last, and take the lists' windows in turn down the picture: taps in source
+// order, and no list's window starting or ending before the one above's, for
+// shrinking and enlarging alike, edges included.
+TEST(TapLists, ComeInSourceOrderAndMoveOnlyForward) {
+    const auto bySource = [](const Tap& a, const Tap& b) { return a.source < b.source; };
+    for (int source = 1; source <= 48; ++source) {
+        for (int destination = 1; destination <= 96; ++destination) {
+            const TapLists lists(source, destination);
+            for (int i = 0; i < destination; ++i) {
+                const auto list = lists[i];
+                const std::string pair = std::to_string(source) + " -> " +
+                                         std::to_string(destination) + " list " + std::to_string(i);
+                ASSERT_TRUE(std::is_sorted(list.begin(), list.end(), bySource)) << pair;
+                if (i == 0) continue;
+                const auto above = lists[i - 1];
+                ASSERT_GE(list.front().source, above.front().source) << pair;
+                ASSERT_GE(list.back().source, above.back().source) << pair;
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace orbelle::test

@@ -21,12 +21,10 @@ namespace orbelle {
 struct ColumnWindows {
     explicit ColumnWindows(const TapLists& lists);
 
-    bool narrow() const { return lanes == 8; }
     // How many sums a channel's row must hold for the windows to read.
     std::size_t SumsRead() const { return lastFirst + lanes; }
 
-    std::size_t pixels = 0;  // the destination width
-    std::size_t lanes = 0;   // 8, or a multiple of 16
+    std::size_t lanes = 0;  // 8, or a multiple of 16
     std::size_t lastFirst = 0;
     std::vector<std::uint32_t> first;   // a multiple of 8 entries
     std::vector<std::int16_t> weights;  // lanes per entry of first

@@ -4,12 +4,14 @@
 
 namespace orbelle {
 
+// A list's taps come in source order, so its window runs from its first
+// tap's source to its last's.
 DenseColumns::DenseColumns(const TapLists& lists) {
-    const auto bySource = [](const Tap& a, const Tap& b) { return a.source < b.source; };
     for (int x = 0; x < lists.size(); ++x) {
-        const auto [low, high] = std::minmax_element(lists[x].begin(), lists[x].end(), bySource);
-        first.push_back(std::size_t(low->source));
-        width = std::max(width, std::size_t(high->source - low->source + 2) & ~std::size_t{1});
+        const auto list = lists[x];
+        first.push_back(std::size_t(list.front().source));
+        width = std::max(width, std::size_t(list.back().source - list.front().source + 2) &
+                                    ~std::size_t{1});
     }
     pairs.resize(first.size() * width / 2);
     for (int x = 0; x < lists.size(); ++x) {

@@ -35,7 +35,7 @@ void AddList(std::span<const Tap> list, std::vector<PairTap>& out) {
 
 }  // namespace
 
-RowPairs::RowPairs(const TapLists& lists) : sourceSize_(lists.sourceSize()) {
+RowPairs::RowPairs(const TapLists& lists) {
     starts_.reserve(std::size_t(lists.size()) + 1);
     starts_.push_back(0);
     for (int i = 0; i < lists.size(); ++i) {

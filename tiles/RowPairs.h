@@ -24,7 +24,6 @@ class RowPairs {
 public:
     explicit RowPairs(const TapLists& lists);
 
-    int sourceSize() const { return sourceSize_; }
     int size() const { return int(starts_.size()) - 1; }
     // The most pairs that one list reaches over, first to last. A list's
     // pairs come in order, and each list's first and last are no earlier
@@ -35,7 +34,6 @@ public:
     }
 
 private:
-    int sourceSize_;
     int widestList_ = 1;
     std::vector<PairTap> taps_;
     std::vector<int> starts_;  // list i is taps_[starts_[i], starts_[i + 1])
