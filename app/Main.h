@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
-#include <filesystem>
 
 namespace orbelle {
 

@@ -16,7 +16,7 @@ bool From(const ShrinkPlan& plan, int width, int height) {
 }  // namespace
 
 // The windows share their widths and most of their heights, so each tap
-// list is built once and copied into the plans that need it.
+// list is built once, and each plan makes its kernel's tables from it.
 TileShrinks::TileShrinks(int tileSize) {
     std::map<int, TapLists> bySourceSize;
     const auto lists = [&](int sourceSize) -> const TapLists& {
