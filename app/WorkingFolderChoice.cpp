@@ -1,9 +1,11 @@
 #include "WorkingFolderChoice.h"
 
 #include "LocalPath.h"
+#include "TileWindows.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <algorithm>
 #include <array>
 #include <fcntl.h>
 #include <system_error>
@@ -21,13 +23,29 @@ std::filesystem::path InUserCache() {
     return LocalPath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)) / "_tmp";
 }
 
-// Makes the folder where it is missing, then asks whether files can be made
-// in it with the rights the program runs with.
+// With the rights the program runs with.
+bool Writable(const std::filesystem::path& path, int mode) {
+    return faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
+}
+
+// A tile left there by an earlier preview is written over, so it has to be
+// a file this user may write (one left by a run as another user may not be).
+bool TileCanBeWritten(const std::filesystem::path& tile) {
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::status(tile, ignored);
+    if (!std::filesystem::exists(status)) return true;
+    return std::filesystem::is_regular_file(status) && Writable(tile, W_OK);
+}
+
+// Makes the folder where it is missing, then asks whether the tiles can be
+// made or written over in it.
 bool MakeUsable(const std::filesystem::path& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    return std::filesystem::is_directory(folder, ignored) &&
-           faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    return std::filesystem::is_directory(folder, ignored) && Writable(folder, W_OK | X_OK) &&
+           std::ranges::all_of(kTileWindows, [&](const TileWindow& window) {
+               return TileCanBeWritten(folder / window.fileName);
+           });
 }
 
 }  // namespace

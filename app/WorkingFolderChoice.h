@@ -5,8 +5,8 @@
 namespace orbelle {
 
 // Where the preview's tile set goes: "_tmp" beside the executable wherever
-// that is a folder, or can be made one, that this user can write into;
-// otherwise "_tmp" in the user's own cache folder for the program, made on
+// that is a folder, or can be made one, that this user can write into,
+// tiles already there included; otherwise "_tmp" in the user's own cache folder for the program, made on
 // demand. When neither can be used, the cache one, so that the error the
 // user sees names the place tried last.
 //

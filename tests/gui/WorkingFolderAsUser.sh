@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the window's working-folder test as an ordinary user, from a folder
 # that user cannot write, as for a copy installed for all users: once with
-# no "_tmp" there and once with one that belongs to root. Needs root to
-# create the user; skipped (exit 77) otherwise.
+# no "_tmp" there, once with one that belongs to root, and once with one of
+# the user's own that holds a tile of root's. Needs root to create the user;
+# skipped (exit 77) otherwise.
 set -euo pipefail
 test_program=$1
 user=orbelle-test-user
@@ -42,3 +43,7 @@ run_as_user() {
 run_as_user nothing-beside
 mkdir -m 755 "$program_folder/_tmp"
 run_as_user root-folder-beside
+chown "$user" "$program_folder/_tmp"
+echo "left by root" >"$program_folder/_tmp/corner1.jpg"
+chmod 644 "$program_folder/_tmp/corner1.jpg"
+run_as_user tile-of-root-beside

@@ -89,6 +89,8 @@ private slots:
         QTest::newRow("a file there: the cache folder, made on demand")
             << "file" << true << "cache";
         QTest::newRow("a file there, cache under a file: error box") << "file" << false << "";
+        QTest::newRow("a folder where a tile goes: the cache folder")
+            << "folder in a tile's place" << true << "cache";
     }
 
     void previewGoesWhereTheTilesCanBeWritten() {
@@ -96,6 +98,9 @@ private slots:
         QFETCH(bool, cacheUsable);
         QFETCH(QString, tilesIn);
         if (besideProgram == "folder") QVERIFY(QDir().mkpath(WorkingFolder()));
+        if (besideProgram == "folder in a tile's place") {
+            QVERIFY(QDir().mkpath(WorkingFolder() + "/side2.jpg"));
+        }
         if (besideProgram == "file") QVERIFY(MakeFile(WorkingFolder()));
         QString cacheFolder = CacheFolder();
         if (!cacheUsable) {
@@ -147,9 +152,10 @@ private slots:
     }
 
     // What a user meets when the program is installed for all users: the
-    // folder beside it belongs to someone else. The test WorkingFolderAsUser
-    // runs this as an ordinary user from such a folder, with a home folder
-    // of its own and no cache folder set.
+    // folder beside it belongs to someone else, or a tile in it does (left by
+    // a run as root). The test WorkingFolderAsUser runs this as an ordinary
+    // user from such a folder, with a home folder of its own and no cache
+    // folder set.
     void folderBesideTheProgramThatThisUserCannotWrite() {
         const QString programFolder = QCoreApplication::applicationDirPath();
         if (geteuid() == 0 || QFileInfo(programFolder).isWritable()) {
@@ -158,7 +164,8 @@ private slots:
         }
         qunsetenv("XDG_CACHE_HOME");
         const QFileInfo beside(WorkingFolder());
-        QVERIFY(!beside.exists() || (beside.isDir() && !beside.isWritable()));
+        QVERIFY(!beside.exists() || (beside.isDir() && !beside.isWritable()) ||
+                !QFileInfo(WorkingFolder() + "/corner1.jpg").isWritable());
         const QStringList besideAtStart = TilesIn(WorkingFolder());
         DialogScript user;
 
