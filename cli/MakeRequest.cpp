@@ -66,7 +66,9 @@ constexpr Option kOptions[] = {
 
 MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
     MakeRequest request;
-    if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+    // After "--" a "--help" is a PAGE like any other.
+    const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");
+    if (std::find(arguments.begin(), optionsEnd, "--help") != optionsEnd) {
         request.help = true;
         return request;
     }

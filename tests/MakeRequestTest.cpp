@@ -45,8 +45,12 @@ TEST(MakeRequest, PageGetsHtmlOnlyWithoutAnExtension) {
     EXPECT_EQ(Parse({"--", "-odd"}).pagePath, "-odd.html");
 }
 
-TEST(MakeRequest, HelpWinsOverEverythingElse) {
+TEST(MakeRequest, HelpWinsOverEverythingElseBeforeTheOptionsEnd) {
     EXPECT_TRUE(Parse({"--size", "huge", "--help"}).help);
+    EXPECT_TRUE(Parse({"--help", "--", "a"}).help);
+    const MakeRequest page = Parse({"--", "--help"});
+    EXPECT_FALSE(page.help);
+    EXPECT_EQ(page.pagePath, "--help.html");
 }
 
 TEST(MakeRequest, RefusesWhatItCannotFollow) {
