@@ -85,7 +85,9 @@ std::string FullPath(const std::filesystem::path& path) {
 }
 
 void WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    // Without blocking, so that a named pipe with no reader fails at once
+    // instead of stalling the open; regular files take no notice of it.
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
     if (file.get() < 0) ThrowFileError("Cannot create file", path, errno);
     if (!Lock(file.get(), LOCK_EX)) ThrowFileError("Cannot create file", path, errno);
     // The old content is written over and only then, where it was longer,
@@ -94,6 +96,10 @@ void WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint
     // cutting first made each tile write cost far more than it need.
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) ThrowFileError("Cannot create file", path, errno);
+    // A pipe or device written to waits for room, as a file does.
+    if (!S_ISREG(info.st_mode) && ::fcntl(file.get(), F_SETFL, 0) != 0) {
+        ThrowFileError("Cannot create file", path, errno);
+    }
     const std::size_t written = WriteAll(file.get(), bytes);
     // After a failure too: cut short, never new bytes followed by old ones.
     // Devices such as /dev/full have no length to cut.

@@ -6,10 +6,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 namespace orbelle::test {
 namespace {
@@ -29,6 +31,36 @@ TEST(FileIO, ReplacesALongerFileEntirely) {
     WriteText(folder / "f", std::string(5000, 'x'));
     WriteText(folder / "f", "short");
     EXPECT_EQ(ReadText(folder / "f"), "short");
+}
+
+// Written through a pipe, a file longer than the pipe holds reaches its
+// reader whole: the writes wait for room as they would for a disk.
+TEST(FileIO, WritesThroughANamedPipeToItsReader) {
+    TestFolder folder;
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    Bytes bytes(std::size_t{256} * 1024);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = std::uint8_t(i * 13);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    // Held open until the write is done, so that the reader meets no end before it.
+    const int otherWriter = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(otherWriter, 0);
+    ASSERT_EQ(::fcntl(reader, F_SETFL, 0), 0);  // the reader waits for bytes
+    Bytes received;
+    std::thread reading([&] {
+        std::uint8_t chunk[4096];
+        for (ssize_t got; (got = ::read(reader, chunk, sizeof chunk)) > 0;) {
+            received.insert(received.end(), chunk, chunk + got);
+        }
+    });
+    const std::string message = MessageOf([&] { WriteWholeFile(pipe, bytes); });
+    ::close(otherWriter);
+    reading.join();
+    ::close(reader);
+    EXPECT_EQ(message, "(no error)");
+    EXPECT_EQ(received.size(), bytes.size());
+    EXPECT_TRUE(received == bytes);
 }
 
 struct FailureCase {
@@ -59,6 +91,8 @@ TEST_P(FileIOFailure, ReportsTheFileAndTheReason) {
 auto Nothing = [](const TestFolder&) {};
 auto FileNamedA = [](const TestFolder& folder) { WriteText(folder / "a", "x"); };
 auto FolderNamedA = [](const TestFolder& folder) { std::filesystem::create_directory(folder / "a"); };
+// A named pipe that nothing reads: opening it to write would wait for ever.
+auto PipeNamedA = [](const TestFolder& folder) { ASSERT_EQ(::mkfifo((folder / "a").c_str(), 0644), 0); };
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileIOFailure,
@@ -70,6 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CreateOverAFolder", FolderNamedA, "a", true,
                     "Cannot create file \"%s\". Is a directory"},
         FailureCase{"WriteToFullDevice", Nothing, "/dev/full", true, "Stream write error"},
+        FailureCase{"CreateOverAPipeNothingReads", PipeNamedA, "a", true,
+                    "Cannot create file \"%s\". No such device or address"},
+        FailureCase{"OpenAPipe", PipeNamedA, "a", false,
+                    "Cannot open file \"%s\". Invalid argument"},
         FailureCase{"OpenMissingFile", Nothing, "missing", false,
                     "Cannot open file \"%s\". No such file or directory"},
         FailureCase{"OpenUnderAFile", FileNamedA, "a/f", false,
