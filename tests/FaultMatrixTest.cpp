@@ -1,7 +1,9 @@
 // Makes each step of writing a tile or a page fail in turn, by changing the
 // world between two steps, and checks what the user is told and what is
 // left on disk.
+#include "Bitmap32.h"
 #include "JpegCodec.h"
+#include "LinearShrink.h"
 #include "MakeTiles.h"
 #include "OrbelleError.h"
 #include "TestSupport.h"
@@ -111,6 +113,39 @@ TEST(FaultMatrix, TileWriter) {
             EXPECT_EQ(ReadText(folder / "side3.jpg"), "old");  // never reached
             EXPECT_FALSE(Exists(folder / "side4.jpg"));
         }
+    }
+}
+
+// Another copy of the program sharing the folder writes its own side2.jpg
+// between this one's steps: after the full-size JPEG (step 1) or after the
+// bitmap (step 3), of the same size in other colours or of the other size.
+// The tile must not go on from the other copy's picture.
+TEST(FaultMatrix, AnotherCopyWritingTheSameTileBetweenTheSteps) {
+    const Settings otherColours{.background = 0x00000000, .corner = 0x0000FF00};
+    const RgbImage otherRaster = DrawTile(kTileWindows[5], otherColours);
+    const RgbImage otherShrunk = LinearShrink(otherRaster, 41, 41);
+    const struct {
+        const char* name;
+        int step;
+        Bytes written;
+    } cases[] = {
+        {"full-size JPEG, other colours", 1, EncodeJpeg(otherRaster)},
+        {"full-size JPEG, tile size", 1, EncodeJpeg(otherShrunk)},
+        {"bitmap, other colours", 3, EncodeBitmap32(otherShrunk)},
+        {"bitmap, the small size", 3, EncodeBitmap32(LinearShrink(otherRaster, 25, 25))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        const std::string side2 = folder / "side2.jpg";
+        SetFileStepObserver([&, seen = 0](FileStep, const std::string& done) mutable {
+            if (done == side2 && ++seen == c.step) WriteWholeFile(side2, c.written);
+        });
+        const std::string message = MessageOf([&] { MakeTiles(folder.path(), Settings{}); });
+        SetFileStepObserver({});
+        EXPECT_EQ(message, "File \"" + side2 + "\" was changed by another program while the tile was made");
+        EXPECT_TRUE(ReadWholeFile(side2) == c.written);  // the other copy's file, as it left it
+        EXPECT_FALSE(Exists(folder / "side3.jpg"));
     }
 }
 

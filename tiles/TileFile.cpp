@@ -4,13 +4,28 @@
 #include "FileIO.h"
 #include "JpegCodec.h"
 #include "LinearShrink.h"
+#include "OrbelleError.h"
 
 namespace orbelle {
 namespace {
 
+// Writes the file, then reads it back for the next step. Two copies of the
+// program share their working folder, and between the steps the other copy
+// may write the same tile: the steps go on only from what this one wrote,
+// never from the other's picture, which may not even be of this tile's size.
+Bytes WriteAndReadBack(const std::filesystem::path& path, const Bytes& bytes) {
+    WriteWholeFile(path, bytes);
+    Bytes back = ReadWholeFile(path);
+    if (back != bytes) {
+        throw OrbelleError("File \"" + FullPath(path) +
+                           "\" was changed by another program while the tile was made");
+    }
+    return back;
+}
+
 void WriteShrunk(const std::filesystem::path& targetPath, const RgbImage& shrunk) {
-    WriteWholeFile(targetPath, EncodeBitmap32(shrunk));
-    WriteWholeFile(targetPath, EncodeJpeg(DecodeBitmap(ReadWholeFile(targetPath))));
+    const Bytes bitmap = WriteAndReadBack(targetPath, EncodeBitmap32(shrunk));
+    WriteWholeFile(targetPath, EncodeJpeg(DecodeBitmap(bitmap)));
 }
 
 }  // namespace
@@ -21,8 +36,7 @@ void ShrinkTileFile(const std::filesystem::path& sourcePath,
 }
 
 void SaveTile(const RgbImage& raster, const std::filesystem::path& path, const ShrinkPlan& plan) {
-    WriteWholeFile(path, EncodeJpeg(raster));
-    WriteShrunk(path, plan.Apply(DecodeJpeg(ReadWholeFile(path))));
+    WriteShrunk(path, plan.Apply(DecodeJpeg(WriteAndReadBack(path, EncodeJpeg(raster)))));
 }
 
 void SaveTile(const RgbImage& raster, const std::filesystem::path& path, int tileSize) {
