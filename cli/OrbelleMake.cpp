@@ -27,6 +27,14 @@ it must not name a folder.
 Exit status: 0 done, 1 a file could not be written, 2 bad arguments.
 )";
 
+// The paths printed are the program's output for scripts: a list cut short
+// (standard output full or closed) must not pass for a whole one.
+int WithOutputWritten(int status) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    std::fputs("orbelle-make: cannot write to standard output.\n", stderr);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,7 +47,7 @@ int main(int argc, char** argv) {
     }
     if (request.help) {
         std::fputs(kUsage, stdout);
-        return 0;
+        return WithOutputWritten(0);
     }
     try {
         orbelle::CreateCorners(request.pagePath, request.settings,
@@ -51,5 +59,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orbelle-make: %s\n", orbelle::DisplayText(error.what()).c_str());
         return 1;
     }
-    return 0;
+    return WithOutputWritten(0);
 }

@@ -23,13 +23,15 @@ struct Outcome {
 const std::string kSource = ORBELLE_SOURCE_DIR;
 
 // Runs the program in the folder (a path ending in "/"); arguments are quoted
-// for the shell.
-Outcome RunMake(const std::string& folder, const std::vector<std::string>& arguments) {
+// for the shell. Standard output goes to a file unless given elsewhere.
+Outcome RunMake(const std::string& folder, const std::vector<std::string>& arguments,
+                const std::string& output = ".out") {
     std::string command = "cd '" + folder + "' && '" ORBELLE_MAKE "'";
     for (const std::string& argument : arguments) command += " '" + argument + "'";
-    command += " >.out 2>.err";
+    command += " >'" + output + "' 2>.err";
     const int status = std::system(command.c_str());
-    Outcome run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(folder + ".out"), ReadText(folder + ".err")};
+    Outcome run{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                output == ".out" ? ReadText(folder + ".out") : "", ReadText(folder + ".err")};
     std::filesystem::remove(folder + ".out");
     std::filesystem::remove(folder + ".err");
     return run;
@@ -168,6 +170,20 @@ TEST(OrbelleMake, AFailureIsReportedAsTheErrorBoxWouldAfterTheProgramsNameAndEar
     EXPECT_EQ(run.err, "orbelle-make: Cannot create file \"" + folder / "side2.jpg" + "\". Is a directory.\n");
     EXPECT_TRUE(Exists(folder / "side1.jpg"));
     EXPECT_FALSE(Exists(folder / "Table.html"));
+}
+
+// A script reading the list of paths must not take a list cut short for a
+// whole one: with standard output full, the run fails though the files stay.
+TEST(OrbelleMake, OutputThatCannotBeWrittenFailsTheRun) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"Table.html"}, std::vector<std::string>{"--help"}}) {
+        SCOPED_TRACE(arguments.front());
+        TestFolder folder;
+        const Outcome run = RunMake(folder.path(), arguments, "/dev/full");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "orbelle-make: cannot write to standard output.\n");
+        EXPECT_EQ(Exists(folder / "Table.html"), arguments.front() == "Table.html");
+    }
 }
 
 }  // namespace
