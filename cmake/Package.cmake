@@ -33,6 +33,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-lato")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/postrm)
 
 # The copyright file and changelog go into the package only, as a component
 # that "cmake --install" leaves out.
@@ -43,8 +44,11 @@ add_custom_target(orbelle_debian_changelog ALL DEPENDS ${debian_changelog}.gz)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${debian_changelog}.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orbelle
         COMPONENT debian EXCLUDE_FROM_ALL)
+# Named components (everything else is "Unspecified"), so that packaging
+# writes lists of its own and leaves install_manifest.txt, the list of a
+# "cmake --install" that the user may uninstall with, as it is.
 set(CPACK_INSTALL_CMAKE_PROJECTS
-    "${CMAKE_BINARY_DIR};Orbelle;ALL;/"
+    "${CMAKE_BINARY_DIR};Orbelle;Unspecified;/"
     "${CMAKE_BINARY_DIR};Orbelle;debian;/")
 
 include(CPack)

@@ -5,8 +5,21 @@
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P InstallLayout.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
+# Every install writes its list of files into the build folder: the list of
+# the user's own install, kept to uninstall it with, is put aside meanwhile
+# (one left by an install through sudo belongs to root, and could not be
+# written over either).
+set(manifest "${BUILD_DIR}/install_manifest.txt")
+set(kept "${BUILD_DIR}/install_manifest.txt.kept")
+if(EXISTS "${manifest}")
+  file(RENAME "${manifest}" "${kept}")
+endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
+file(REMOVE "${manifest}")
+if(EXISTS "${kept}")
+  file(RENAME "${kept}" "${manifest}")
+endif()
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
