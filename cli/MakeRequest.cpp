@@ -1,5 +1,7 @@
 #include "MakeRequest.h"
 
+#include "TileWindows.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -38,6 +40,10 @@ int ParseDensity(const std::string& text) {
 std::string PagePath(const std::string& text) {
     if (text.empty() || text.ends_with('/')) Refuse("PAGE must name a file, not \"" + text + "\"");
     const std::string name = text.substr(text.rfind('/') + 1);
+    // The tiles go into the page's folder, and the page would replace one.
+    const bool tileName = std::ranges::any_of(
+        kTileWindows, [&](const TileWindow& window) { return name == window.fileName; });
+    if (tileName) Refuse("PAGE must not be named like one of the tiles, \"" + name + "\"");
     std::string path = name.find('.') == std::string::npos ? text + ".html" : text;
     // Checked before any tile is written: a folder such as "." or "out/."
     // would otherwise fail only at the page, after the eight tiles.

@@ -23,7 +23,7 @@ prints each path as it is written.
   --help               show this text
 
 A COLOUR is #RRGGBB or RRGGBB. PAGE gets ".html" when it has no extension;
-it must not name a folder.
+it must not name a folder or one of the tiles.
 Exit status: 0 done, 1 a file could not be written, 2 bad arguments.
 )";
 

@@ -71,6 +71,8 @@ TEST(MakeRequest, RefusesWhatItCannotFollow) {
         {{"a", "--density"}, "--density needs a value"},
         {{"site/"}, "PAGE must name a file, not \"site/\""},
         {{""}, "PAGE must name a file, not \"\""},
+        {{"corner1.jpg"}, "PAGE must not be named like one of the tiles, \"corner1.jpg\""},
+        {{"out/side4.jpg"}, "PAGE must not be named like one of the tiles, \"side4.jpg\""},
     };
     for (const auto& [arguments, problem] : cases) {
         EXPECT_EQ(Refusal(arguments), std::string("orbelle-make: ") + problem + " (see orbelle-make --help)");
