@@ -143,7 +143,8 @@ TEST(FaultMatrix, AnotherCopyWritingTheSameTileBetweenTheSteps) {
         });
         const std::string message = MessageOf([&] { MakeTiles(folder.path(), Settings{}); });
         SetFileStepObserver({});
-        EXPECT_EQ(message, "File \"" + side2 + "\" was changed by another program while the tile was made");
+        EXPECT_EQ(message, "File \"" + side2 +
+                               "\" was changed by another program while the tile was made");
         EXPECT_TRUE(ReadWholeFile(side2) == c.written);  // the other copy's file, as it left it
         EXPECT_FALSE(Exists(folder / "side3.jpg"));
     }

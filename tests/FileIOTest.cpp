@@ -92,7 +92,9 @@ auto Nothing = [](const TestFolder&) {};
 auto FileNamedA = [](const TestFolder& folder) { WriteText(folder / "a", "x"); };
 auto FolderNamedA = [](const TestFolder& folder) { std::filesystem::create_directory(folder / "a"); };
 // A named pipe that nothing reads: opening it to write would wait for ever.
-auto PipeNamedA = [](const TestFolder& folder) { ASSERT_EQ(::mkfifo((folder / "a").c_str(), 0644), 0); };
+auto PipeNamedA = [](const TestFolder& folder) {
+    ASSERT_EQ(::mkfifo((folder / "a").c_str(), 0644), 0);
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileIOFailure,
