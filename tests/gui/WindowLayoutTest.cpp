@@ -192,23 +192,26 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
         QTest::newRow("window font") << "Label6"
-                                     << "Liberation Sans" << 11;
+                                     << "Liberation Sans" << 11 << false;
         QTest::newRow("bold window font") << "Label1"
-                                          << "Liberation Sans" << 11;
+                                          << "Liberation Sans" << 11 << true;
         QTest::newRow("banner font") << "Label4"
-                                     << "Lato Black" << 21;
+                                     << "Lato Black" << 21 << false;
     }
 
     void fontsAreDrawnWithInstalledLookAlikes() {
         QFETCH(QString, control);
         QFETCH(QString, family);
         QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
         const std::map<QString, QWidget*> labels{
             {"Label1", form_->Label1}, {"Label4", form_->Label4}, {"Label6", form_->Label6}};
         const QFontInfo drawn(labels.at(control)->font());
         QCOMPARE(drawn.family(), family);
         QCOMPARE(drawn.pixelSize(), pixelSize);
+        QCOMPARE(drawn.bold(), bold);
     }
 
     void windowCanBeMinimisedButNotResizedOrMaximised() {
