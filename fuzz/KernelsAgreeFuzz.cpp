@@ -5,7 +5,21 @@
 #include "ReferenceShrink.h"
 #include "ShrinkPlan.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
+
+// A kernel that the processor cannot run is held only to refusing a plan;
+// say so at the start, so that such a run does not read as a full one.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    for (const orbelle::ShrinkKernel kernel : orbelle::kShrinkKernels) {
+        if (orbelle::ProcessorRuns(kernel)) continue;
+        const std::string_view name = orbelle::NameOf(kernel);
+        std::fprintf(stderr, "SKIPPED: %.*s, which this processor cannot run\n", int(name.size()),
+                     name.data());
+    }
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4) return 0;
@@ -18,9 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int width = side(2), height = side(3);
     const orbelle::RgbImage expected = orbelle::test::ReferenceShrink(source, width, height);
     for (const orbelle::ShrinkKernel kernel : orbelle::kShrinkKernels) {
-        if (!orbelle::ProcessorRuns(kernel)) continue;
-        const orbelle::ShrinkPlan plan(orbelle::TapLists(source.width, width),
-                                       orbelle::TapLists(source.height, height), kernel);
+        const orbelle::TapLists columns(source.width, width), rows(source.height, height);
+        if (!orbelle::ProcessorRuns(kernel)) {
+            try {
+                orbelle::ShrinkPlan(columns, rows, kernel);
+            } catch (const std::invalid_argument&) {
+                continue;
+            }
+            std::abort();
+        }
+        const orbelle::ShrinkPlan plan(columns, rows, kernel);
         if (plan.Apply(source) != expected) std::abort();
     }
     return 0;

@@ -38,12 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Every non-overlapping occurrence, counted left to right, is replaced...
     std::size_t occurrences = 0;
+    std::string expected;  // the text between occurrences as it was, the replacement in each
+    std::size_t kept = 0;
     const std::string upperText = Upper(text), upperPattern = Upper(pattern);
     for (std::size_t at = 0; !pattern.empty() && (at = upperText.find(upperPattern, at)) != std::string::npos;
          at += pattern.size()) {
         ++occurrences;
+        expected.append(text.substr(kept, at - kept)).append(replacement);
+        kept = at + pattern.size();
     }
+    expected.append(text.substr(kept));
     const std::string replaced = orbelle::ReplaceAllIgnoringCase(text, pattern, replacement);
+    Check(replaced == expected);
     Check(replaced.size() + occurrences * pattern.size() == text.size() + occurrences * replacement.size());
     // ...and a text without the pattern comes back unchanged.
     if (occurrences == 0) Check(replaced == text);

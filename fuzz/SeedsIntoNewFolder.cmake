@@ -11,6 +11,8 @@ endif()
 foreach(seed
     ShrinkSource/corner1.jpg ShrinkSource/side3.jpg ShrinkSource/one-pixel.jpg ShrinkSource/wide.jpg
     ShrinkSource/cut-short.jpg ShrinkSource/not-a-picture.jpg
+    KernelsAgree/corner1-41 KernelsAgree/side3-25 KernelsAgree/enlarging
+    KernelsAgree/one-wide-window KernelsAgree/odd-windows
     Bitmap/tile.bmp Bitmap/top-down.bmp Bitmap/24-bit.bmp Bitmap/cut-short.bmp
     PageText/title.txt PageText/colours.txt PageText/line-ends.txt)
   set(made "${SCRATCH}/new/corpus/${seed}")

@@ -98,6 +98,8 @@ TEST(JpegCodec, ReadsWhatItCanOfADamagedFile) {
     const RgbImage decoded = DecodeJpeg(jpeg);
     EXPECT_EQ(decoded.width, 136);
     EXPECT_EQ(decoded.height, 116);
+    // The reference goes on past the warnings too (it only prints the first).
+    EXPECT_EQ(decoded, ReferenceDecode(jpeg));
 }
 
 }  // namespace

@@ -39,13 +39,14 @@ RgbImage Make(Picture kind, int width, int height) {
 
 class EveryKernel : public testing::TestWithParam<ShrinkKernel> {
 protected:
-    // The shrink by this test's kernel, or nothing where the processor
-    // cannot run it (and the plan must say so).
+    // The shrink by this test's kernel. Where the processor cannot run it,
+    // the plan must say so, and the test shows as skipped rather than passed.
     void ExpectSameAsReference(const RgbImage& source, int width, int height) {
         const ShrinkKernel kernel = GetParam();
         const TapLists columns(source.width, width), rows(source.height, height);
         if (!ProcessorRuns(kernel)) {
             EXPECT_THROW(ShrinkPlan(columns, rows, kernel), std::invalid_argument);
+            if (!IsSkipped()) GTEST_SKIP() << "this processor cannot run " << NameOf(kernel);
             return;
         }
         const ShrinkPlan plan(columns, rows, kernel);

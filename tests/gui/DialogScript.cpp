@@ -17,6 +17,7 @@ namespace {
 void Describe(const QMessageBox& box, ShownDialog& shown) {
     shown.kind = "message box";
     shown.text = box.text();
+    shown.textFormat = box.textFormat();
     shown.icon = box.icon();
     for (const QAbstractButton* button : box.buttons()) {
         shown.buttons << button->text();

@@ -18,6 +18,7 @@ struct ShownDialog {
     QString title;
     // Message boxes.
     QString text;
+    Qt::TextFormat textFormat = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     QString defaultButton;

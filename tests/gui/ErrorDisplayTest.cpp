@@ -57,6 +57,8 @@ private slots:
         DialogScript user;
         ShowErrorMessage("Cannot create file \"<b>x</b>\"");
         QCOMPARE(user.Shown().front().text, QString("Cannot create file \"<b>x</b>\""));
+        // The text is kept either way; only the format decides how it is drawn.
+        QCOMPARE(user.Shown().front().textFormat, Qt::PlainText);
     }
 
     void guardedHandlerHandsItsFailureToTheErrorDisplay_data() {

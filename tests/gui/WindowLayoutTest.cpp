@@ -19,12 +19,13 @@ private:
     QImage shown_;  // the client area as drawn after start
 
     QColor PixelAt(int x, int y) const { return shown_.pixelColor(x, y); }
-    // A corner of the client area with no control on it.
-    QColor Face() const { return PixelAt(5, 385); }
+    // The skin's colours (resources/skin.qss), written out here so that a
+    // lost rule shows as a wrong pixel.
+    static QColor Face() { return QColor("#e4e7ec"); }
 
-    QColor Named(const QString& name) const {
-        if (name == "shadow") return form_->Bevel1->ShadowColour();
-        if (name == "highlight") return form_->Bevel1->HighlightColour();
+    static QColor Named(const QString& name) {
+        if (name == "shadow") return QColor("#8a97ab");
+        if (name == "highlight") return QColor("#ffffff");
         if (name == "face") return Face();
         return QColor(name);
     }
@@ -53,11 +54,14 @@ private slots:
         QTest::newRow("banner bottom left") << QPoint(0, 55) << "white";
         QTest::newRow("banner bottom right") << QPoint(401, 55) << "white";
         QTest::newRow("face under the banner line") << QPoint(0, 57) << "face";
+        QTest::newRow("face in the bottom left corner") << QPoint(5, 385) << "face";
         QTest::newRow("bevel shadow, top left") << QPoint(216, 168) << "shadow";
         QTest::newRow("bevel shadow, top right") << QPoint(367, 168) << "shadow";
         QTest::newRow("bevel shadow, bottom left") << QPoint(216, 319) << "shadow";
         QTest::newRow("bevel shadow, bottom right") << QPoint(367, 319) << "shadow";
-        QTest::newRow("bevel highlight, top left") << QPoint(217, 169) << "highlight";
+        // The highlight is as white as the preview background, so it is
+        // looked for only where it falls outside the preview.
+        QTest::newRow("bevel highlight, bottom edge") << QPoint(292, 320) << "highlight";
         QTest::newRow("bevel highlight, top right") << QPoint(368, 169) << "highlight";
         QTest::newRow("bevel highlight, bottom left") << QPoint(217, 320) << "highlight";
         QTest::newRow("bevel highlight, bottom right") << QPoint(368, 320) << "highlight";
@@ -192,23 +196,26 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
         QTest::newRow("window font") << "Label6"
-                                     << "Liberation Sans" << 11;
+                                     << "Liberation Sans" << 11 << false;
         QTest::newRow("bold window font") << "Label1"
-                                          << "Liberation Sans" << 11;
+                                          << "Liberation Sans" << 11 << true;
         QTest::newRow("banner font") << "Label4"
-                                     << "Lato Black" << 21;
+                                     << "Lato Black" << 21 << false;
     }
 
     void fontsAreDrawnWithInstalledLookAlikes() {
         QFETCH(QString, control);
         QFETCH(QString, family);
         QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
         const std::map<QString, QWidget*> labels{
             {"Label1", form_->Label1}, {"Label4", form_->Label4}, {"Label6", form_->Label6}};
         const QFontInfo drawn(labels.at(control)->font());
         QCOMPARE(drawn.family(), family);
         QCOMPARE(drawn.pixelSize(), pixelSize);
+        QCOMPARE(drawn.bold(), bold);
     }
 
     void windowCanBeMinimisedButNotResizedOrMaximised() {
