@@ -1,12 +1,35 @@
 #include "CreateCorners.h"
 
+#include "FileIO.h"
+#include "OrbelleError.h"
+#include "TileWindows.h"
 #include "WritePage.h"
 
+#include <system_error>
+
 namespace orbelle {
+namespace {
+
+// The page goes beside the tiles. Through a link it can be one of them,
+// which writing the page would replace; a link to a tile not yet written
+// shows only once the tiles are there, so this is asked after them.
+void RefuseAPageThatIsATile(const std::filesystem::path& pagePath) {
+    for (const TileWindow& window : kTileWindows) {
+        std::error_code missing;
+        if (std::filesystem::equivalent(pagePath, pagePath.parent_path() / window.fileName,
+                                        missing)) {
+            throw OrbelleError("Cannot create file \"" + FullPath(pagePath) +
+                               "\". It is one of the tiles");
+        }
+    }
+}
+
+}  // namespace
 
 void CreateCorners(const std::filesystem::path& pagePath, const Settings& settings,
                    const FileWritten& written) {
     MakeTiles(pagePath.parent_path(), settings, written);
+    RefuseAPageThatIsATile(pagePath);
     WritePage(pagePath, settings);
     if (written) written(pagePath);
 }

@@ -172,6 +172,38 @@ TEST(OrbelleMake, AFailureIsReportedAsTheErrorBoxWouldAfterTheProgramsNameAndEar
     EXPECT_FALSE(Exists(folder / "Table.html"));
 }
 
+// A page that is one of the tiles under another name, through a link made
+// before or a link to a tile not yet written, would replace that tile.
+TEST(OrbelleMake, APageThatIsATileThroughALinkIsNotWritten) {
+    const std::pair<const char*, void (*)(const std::string&)> links[] = {
+        {"symbolic link to a tile", [](const std::string& folder) {
+             std::filesystem::copy_file(folder + "old/corner1.jpg", folder + "corner1.jpg");
+             std::filesystem::create_symlink("corner1.jpg", folder + "page.html");
+         }},
+        {"symbolic link to a tile not yet written",
+         [](const std::string& folder) {
+             std::filesystem::create_symlink("corner1.jpg", folder + "page.html");
+         }},
+        {"hard link to a tile", [](const std::string& folder) {
+             std::filesystem::copy_file(folder + "old/corner1.jpg", folder + "corner1.jpg");
+             std::filesystem::create_hard_link(folder + "corner1.jpg", folder + "page.html");
+         }},
+    };
+    for (const auto& [name, link] : links) {
+        SCOPED_TRACE(name);
+        TestFolder folder;
+        std::filesystem::create_directory(folder / "old");
+        ASSERT_EQ(RunMake(folder / "old/", {"page.html"}).status, 0);
+        link(folder.path());
+        const Outcome run = RunMake(folder.path(), {"page.html"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "orbelle-make: Cannot create file \"" + folder / "page.html" +
+                               "\". It is one of the tiles.\n");
+        const RgbImage tile = DecodeJpeg(ReadWholeFile(folder / "corner1.jpg"));
+        EXPECT_EQ(tile.width, 41);
+    }
+}
+
 // A script reading the list of paths must not take a list cut short for a
 // whole one: with standard output full, the run fails though the files stay.
 TEST(OrbelleMake, OutputThatCannotBeWrittenFailsTheRun) {
