@@ -189,6 +189,21 @@ private slots:
         QCOMPARE(user.Shown().back().kind, QString("file dialog"));
     }
 
+    // The tiles go beside the page, so a page named like one of them would
+    // replace that tile: an error, the tile kept, and no question to open it.
+    void aPageNamedLikeATileIsAnErrorAndTheTileStays() {
+        const QString tile = InFolder("side4.jpg");
+        DialogScript user({ChooseFile(tile), ClickButton("OK")});
+
+        form_->BitBtn1->click();
+
+        QCOMPARE(KindsOf(user.Shown()), (QStringList{"file dialog", "message box"}));
+        QCOMPARE(user.Shown().back().icon, QMessageBox::Critical);
+        QCOMPARE(user.Shown().back().text,
+                 "Cannot create file \"" + tile + "\". It is one of the tiles.");
+        QCOMPARE(JpegSize(tile), QSize(41, 41));
+    }
+
     void tilesAndPageTakeTheColoursChosenInTheWindow() {
         DialogScript user({ChooseColour(QColor(255, 0, 0)), ChooseColour(QColor(0, 255, 0)),
                            ChooseFile(InFolder("Table.html")), ClickEscapeButton()});
