@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const int width = side(2), height = side(3);
     const orbelle::RgbImage expected = orbelle::test::ReferenceShrink(source, width, height);
+    const orbelle::TapLists columns(source.width, width), rows(source.height, height);
     for (const orbelle::ShrinkKernel kernel : orbelle::kShrinkKernels) {
-        const orbelle::TapLists columns(source.width, width), rows(source.height, height);
         if (!orbelle::ProcessorRuns(kernel)) {
             try {
                 orbelle::ShrinkPlan(columns, rows, kernel);
