@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <ostream>
 #include <random>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -19,11 +20,29 @@ namespace orbelle::test {
 namespace {
 
 // Pictures that a kernel could get wrong in different ways: any values, the
-// largest sums there are, and the largest steps between neighbours.
-enum class Picture { Random, White, Checks };
+// largest sums there are, the largest steps between neighbours, and runs of
+// equal rows, as flat figures give, each run apart from the one before by a
+// single byte (the row's first, its last or another).
+enum class Picture { Random, White, Checks, Bands };
+
+RgbImage MakeBands(int width, int height, std::mt19937& random) {
+    RgbImage image(width, height);
+    const std::size_t bytes = std::size_t(width) * 3;
+    for (std::uint8_t& byte : std::span(image.Row(0), bytes)) byte = std::uint8_t(random());
+    int runLeft = 0;
+    for (int y = 1, run = 0; y < height; ++y) {
+        std::copy_n(image.Row(y - 1), bytes, image.Row(y));
+        if (runLeft-- > 0) continue;
+        runLeft = int(random() % 12);
+        const std::size_t changed[] = {0, bytes - 1, random() % bytes};
+        image.Row(y)[changed[run++ % 3]] ^= std::uint8_t(1 + random() % 255);
+    }
+    return image;
+}
 
 RgbImage Make(Picture kind, int width, int height) {
     std::mt19937 random(std::uint32_t(width * 1000 + height));
+    if (kind == Picture::Bands) return MakeBands(width, height, random);
     RgbImage image(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width * 3; ++x) {
@@ -31,6 +50,7 @@ RgbImage Make(Picture kind, int width, int height) {
                 case Picture::Random: image.Row(y)[x] = std::uint8_t(random()); break;
                 case Picture::White: image.Row(y)[x] = 255; break;
                 case Picture::Checks: image.Row(y)[x] = (x / 3 + y) % 2 == 0 ? 255 : 0; break;
+                case Picture::Bands: break;
             }
         }
     }
@@ -57,7 +77,8 @@ protected:
 
 TEST_P(EveryKernel, MatchesTheReferenceAtTheTileSizes) {
     for (const TileWindow& window : kTileWindows) {
-        for (const Picture kind : {Picture::Random, Picture::White, Picture::Checks}) {
+        for (const Picture kind :
+             {Picture::Random, Picture::White, Picture::Checks, Picture::Bands}) {
             for (const int n : {41, 25}) {
                 ExpectSameAsReference(Make(kind, window.width, window.height), n, n);
             }
@@ -79,12 +100,15 @@ TEST_P(EveryKernel, MatchesTheReferenceAtEveryWindowWidth) {
 }
 
 // The same down: every destination height, so that the rows of a list come
-// in every grouping the sums down take.
+// in every grouping the sums down take, and runs of equal rows meet the
+// lists in every way.
 TEST_P(EveryKernel, MatchesTheReferenceAtEveryRowListLength) {
     for (const int sourceHeight : {136, 116}) {
-        const RgbImage source = Make(Picture::Random, 9, sourceHeight);
-        for (int height = 1; height <= sourceHeight + 9; ++height) {
-            ExpectSameAsReference(source, 4, height);
+        for (const Picture kind : {Picture::Random, Picture::Bands}) {
+            const RgbImage source = Make(kind, 9, sourceHeight);
+            for (int height = 1; height <= sourceHeight + 9; ++height) {
+                ExpectSameAsReference(source, 4, height);
+            }
         }
     }
 }

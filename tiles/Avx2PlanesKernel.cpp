@@ -304,15 +304,20 @@ private:
     std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>> block_;
 };
 
-// Every destination row: down by channel, then across.
+// Every destination row but those that repeat the row above: down by
+// channel, then across.
 template <std::size_t Lanes>
 ORBELLE_AVX2 void ShrinkRows(const RgbImage& source, const RowPairs& rows,
-                             const ColumnWindows& columns, Scratch& scratch, RgbImage& result) {
+                             const ColumnWindows& columns, const std::vector<bool>& repeats,
+                             Scratch& scratch, RgbImage& result) {
     const std::size_t planeSize = scratch.planeSize;
     const ChannelRows channels = ToChannels(scratch.planes, planeSize);
     int nextPair = 0;
     for (int y = 0; y < result.height; ++y) {
+        if (repeats[std::size_t(y)]) continue;
         const auto taps = rows[y];
+        // Pairs of rows that repeated are not needed any more.
+        nextPair = std::max(nextPair, taps.front().pair);
         for (; nextPair <= taps.back().pair; ++nextPair) {
             PairRows(source.pixels.data(), source.height, scratch.lanes, scratch.paddedLanes,
                      nextPair, scratch.paired.Row(nextPair));
@@ -328,12 +333,13 @@ class PlanesShrink final : public PreparedShrink {
 public:
     PlanesShrink(const TapLists& columns, const TapLists& rows) : columns_(columns), rows_(rows) {}
 
-    void Apply(const RgbImage& source, RgbImage& result) const override {
+    void Apply(const RgbImage& source, const std::vector<bool>& repeats,
+               RgbImage& result) const override {
         Scratch scratch(source.width, rows_, columns_);
         switch (columns_.lanes) {
-            case 8: return ShrinkRows<8>(source, rows_, columns_, scratch, result);
-            case 16: return ShrinkRows<16>(source, rows_, columns_, scratch, result);
-            default: return ShrinkRows<0>(source, rows_, columns_, scratch, result);
+            case 8: return ShrinkRows<8>(source, rows_, columns_, repeats, scratch, result);
+            case 16: return ShrinkRows<16>(source, rows_, columns_, repeats, scratch, result);
+            default: return ShrinkRows<0>(source, rows_, columns_, repeats, scratch, result);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "TapLists.h"
 
 #include <memory>
+#include <vector>
 
 namespace orbelle {
 
@@ -14,8 +15,10 @@ class PreparedShrink {
 public:
     virtual ~PreparedShrink() = default;
     // Fills the result, already of the destination size, from the source,
-    // which is of the source size.
-    virtual void Apply(const RgbImage& source, RgbImage& result) const = 0;
+    // which is of the source size; leaves the rows marked in repeats, which
+    // the caller copies from the row above.
+    virtual void Apply(const RgbImage& source, const std::vector<bool>& repeats,
+                       RgbImage& result) const = 0;
 };
 
 // The kernel with its tables; refuses one that the processor cannot run

@@ -1,5 +1,6 @@
 #include "ShrinkPlan.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace orbelle {
@@ -15,7 +16,8 @@ ShrinkPlan::ShrinkPlan(const TapLists& columns, const TapLists& rows, ShrinkKern
       sourceHeight_(rows.sourceSize()),
       width_(columns.size()),
       height_(rows.size()),
-      kernel_(kernel) {
+      kernel_(kernel),
+      rowSpans_(SpansOf(rows)) {
     // The kernels' 16-bit sums (ShortSums.h) need weights of 0 or more, and every pair of sizes
     // gives them. A weight is rint(256 x t x scale) at a point t of the triangle, and zeros are
     // dropped; only the middle tap, which takes up the difference to 256, can end lower, by what
@@ -39,9 +41,14 @@ RgbImage ShrinkPlan::Apply(const RgbImage& source) const {
     if (source.width != sourceWidth() || source.height != sourceHeight()) {
         throw std::invalid_argument("the picture is not of the shrink's source size");
     }
-    // Every pixel of the result is written by the kernel.
+    // Every pixel of the result is written, by the kernel or as a copy.
     RgbImage result = RgbImage::ForOverwrite(width_, height_);
-    prepared_->Apply(source, result);
+    const std::vector<bool> repeats = RepeatedRows(source, rowSpans_);
+    prepared_->Apply(source, repeats, result);
+    const std::size_t rowBytes = std::size_t(width_) * 3;
+    for (int y = 1; y < height_; ++y) {
+        if (repeats[std::size_t(y)]) std::memcpy(result.Row(y), result.Row(y - 1), rowBytes);
+    }
     return result;
 }
 

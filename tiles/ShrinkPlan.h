@@ -1,11 +1,13 @@
 #pragma once
 
 #include "PreparedShrink.h"
+#include "RepeatedRows.h"
 #include "RgbImage.h"
 #include "ShrinkKernel.h"
 #include "TapLists.h"
 
 #include <memory>
+#include <vector>
 
 namespace orbelle {
 
@@ -37,6 +39,7 @@ private:
     int width_;
     int height_;
     ShrinkKernel kernel_;
+    std::vector<SourceRows> rowSpans_;  // of each destination row
     std::shared_ptr<const PreparedShrink> prepared_;  // shared by copies of the plan
 };
 

@@ -64,17 +64,19 @@ template <bool Start>
 
 namespace orbelle {
 
-// Fills every row of the result: the row summed down by the kernel's
-// SumDown (shrink_rows::SumDown or a copy of it), then across by its
-// SumAcross(sums, columns, out), which takes the sums read as signed and
-// writes each destination pixel's red, green and blue.
+// Fills every row of the result but those marked in repeats: the row summed
+// down by the kernel's SumDown (shrink_rows::SumDown or a copy of it), then
+// across by its SumAcross(sums, columns, out), which takes the sums read as
+// signed and writes each destination pixel's red, green and blue.
 template <auto SumDown, auto SumAcross>
 [[gnu::always_inline]] inline void ShrinkRows(const RgbImage& source, const DenseColumns& columns,
-                                              const TapLists& rows, RgbImage& result) {
+                                              const TapLists& rows,
+                                              const std::vector<bool>& repeats, RgbImage& result) {
     const std::size_t lanes = std::size_t(source.width) * 3;  // source columns x channels
     std::vector<DownSum> sums(columns.SumsPerRow(std::size_t(source.width)));
     const auto* signedSums = reinterpret_cast<const std::int16_t*>(sums.data());
     for (int y = 0; y < result.height; ++y) {
+        if (repeats[std::size_t(y)]) continue;
         SumDown(std::span(sums).first(lanes), source, rows[y]);
         SumAcross(signedSums, columns, result.Row(y));
     }
@@ -87,8 +89,9 @@ class DenseShrink final : public PreparedShrink {
 public:
     DenseShrink(const TapLists& columns, const TapLists& rows) : columns_(columns), rows_(rows) {}
 
-    void Apply(const RgbImage& source, RgbImage& result) const override {
-        ShrinkRows<SumDown, SumAcross>(source, columns_, rows_, result);
+    void Apply(const RgbImage& source, const std::vector<bool>& repeats,
+               RgbImage& result) const override {
+        ShrinkRows<SumDown, SumAcross>(source, columns_, rows_, repeats, result);
     }
 
 private:
