@@ -70,8 +70,8 @@ ORBELLE_AVX2 void PairRows(const std::uint8_t* pixels, int height, std::size_t l
 
 // The paired rows that the destination rows still need: pair p in slot
 // p % slots. The lists move down the picture, each over at most slots pairs,
-// so a pair is made once, before the first list that takes it, and its slot
-// is not taken again while a list still needs it.
+// so a pair is made once, before the first list summed that takes it, and
+// its slot is not taken again while a list still needs it.
 struct PairRing {
     std::uint8_t* rows;
     std::size_t stride;  // bytes
@@ -316,7 +316,7 @@ ORBELLE_AVX2 void ShrinkRows(const RgbImage& source, const RowPairs& rows,
     for (int y = 0; y < result.height; ++y) {
         if (repeats[std::size_t(y)]) continue;
         const auto taps = rows[y];
-        // Pairs of rows that repeated are not needed any more.
+        // Pairs that only the repeated rows before took are not needed any more.
         nextPair = std::max(nextPair, taps.front().pair);
         for (; nextPair <= taps.back().pair; ++nextPair) {
             PairRows(source.pixels.data(), source.height, scratch.lanes, scratch.paddedLanes,
