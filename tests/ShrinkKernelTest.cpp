@@ -50,7 +50,7 @@ RgbImage Make(Picture kind, int width, int height) {
                 case Picture::Random: image.Row(y)[x] = std::uint8_t(random()); break;
                 case Picture::White: image.Row(y)[x] = 255; break;
                 case Picture::Checks: image.Row(y)[x] = (x / 3 + y) % 2 == 0 ? 255 : 0; break;
-                case Picture::Bands: break;
+                case Picture::Bands: break;  // made whole above
             }
         }
     }
