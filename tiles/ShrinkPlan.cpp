@@ -12,12 +12,7 @@ ShrinkPlan::ShrinkPlan(const TapLists& columns, const TapLists& rows)
     : ShrinkPlan(columns, rows, FastestKernel()) {}
 
 ShrinkPlan::ShrinkPlan(const TapLists& columns, const TapLists& rows, ShrinkKernel kernel)
-    : sourceWidth_(columns.sourceSize()),
-      sourceHeight_(rows.sourceSize()),
-      width_(columns.size()),
-      height_(rows.size()),
-      kernel_(kernel),
-      rowSpans_(SpansOf(rows)) {
+    : sourceWidth_(columns.sourceSize()), width_(columns.size()), kernel_(kernel), rows_(rows) {
     // The kernels' 16-bit sums (ShortSums.h) need weights of 0 or more, and every pair of sizes
     // gives them. A weight is rint(256 x t x scale) at a point t of the triangle, and zeros are
     // dropped; only the middle tap, which takes up the difference to 256, can end lower, by what
@@ -42,11 +37,11 @@ RgbImage ShrinkPlan::Apply(const RgbImage& source) const {
         throw std::invalid_argument("the picture is not of the shrink's source size");
     }
     // Every pixel of the result is written, by the kernel or as a copy.
-    RgbImage result = RgbImage::ForOverwrite(width_, height_);
-    const std::vector<bool> repeats = RepeatedRows(source, rowSpans_);
+    RgbImage result = RgbImage::ForOverwrite(width_, rows_.size());
+    const std::vector<bool> repeats = RepeatedRows(source, rows_);
     prepared_->Apply(source, repeats, result);
     const std::size_t rowBytes = std::size_t(width_) * 3;
-    for (int y = 1; y < height_; ++y) {
+    for (int y = 1; y < result.height; ++y) {
         if (repeats[std::size_t(y)]) std::memcpy(result.Row(y), result.Row(y - 1), rowBytes);
     }
     return result;

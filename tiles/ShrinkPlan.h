@@ -7,7 +7,6 @@
 #include "TapLists.h"
 
 #include <memory>
-#include <vector>
 
 namespace orbelle {
 
@@ -30,16 +29,14 @@ public:
     RgbImage Apply(const RgbImage& source) const;
 
     int sourceWidth() const { return sourceWidth_; }
-    int sourceHeight() const { return sourceHeight_; }
+    int sourceHeight() const { return rows_.sourceSize(); }
     ShrinkKernel kernel() const { return kernel_; }
 
 private:
     int sourceWidth_;
-    int sourceHeight_;
     int width_;
-    int height_;
     ShrinkKernel kernel_;
-    std::vector<SourceRows> rowSpans_;  // of each destination row
+    TapLists rows_;  // down: the destination height, and the rows that repeat
     std::shared_ptr<const PreparedShrink> prepared_;  // shared by copies of the plan
 };
 
