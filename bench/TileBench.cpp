@@ -1,6 +1,9 @@
 // A tile set is made again on every change in the preview, so it should cost
 // little more than the JPEG work it cannot avoid: compare MakeTiles with that
-// floor (the same 16 encodes and 8 decodes in memory) and with the shrink.
+// floor (the same 16 encodes and 8 decodes in memory), with its file steps
+// alone and with the shrink.
+#include "Bitmap32.h"
+#include "FileIO.h"
 #include "HeapCounter.h"
 #include "JpegCodec.h"
 #include "LinearShrink.h"
@@ -99,6 +102,37 @@ void BM_CodecFloor(benchmark::State& state) {
     for (auto _ : state) floor.Run();
 }
 
+// The file steps of MakeTiles and nothing else: per tile the same three whole
+// files written and two read back, each under its lock, with the same bytes.
+class FileSteps {
+public:
+    FileSteps(int n, const std::filesystem::path& folder) {
+        const TileShrinks shrinks(n);
+        const std::vector<RgbImage> rasters = Rasters();
+        for (std::size_t i = 0; i < rasters.size(); ++i) {
+            const RgbImage tile = shrinks.For(rasters[i]).Apply(DecodeJpeg(EncodeJpeg(rasters[i])));
+            tiles_.push_back({folder / kTileWindows[i].fileName, EncodeJpeg(rasters[i]),
+                              EncodeBitmap32(tile), EncodeJpeg(tile)});
+        }
+    }
+    void Run() const {
+        for (const Tile& tile : tiles_) {
+            WriteWholeFile(tile.path, tile.window);
+            benchmark::DoNotOptimize(ReadWholeFile(tile.path));
+            WriteWholeFile(tile.path, tile.bitmap);
+            benchmark::DoNotOptimize(ReadWholeFile(tile.path));
+            WriteWholeFile(tile.path, tile.jpeg);
+        }
+    }
+
+private:
+    struct Tile {
+        std::filesystem::path path;
+        Bytes window, bitmap, jpeg;
+    };
+    std::vector<Tile> tiles_;
+};
+
 // The processor time of this thread, the kernel's work for it included. On
 // a busy machine the wall clock would also count the time others ran.
 std::chrono::nanoseconds ThreadTime() {
@@ -107,22 +141,29 @@ std::chrono::nanoseconds ThreadTime() {
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-// Both in turn, so that a slower or faster spell of the machine weighs on
-// both alike: the counter is MakeTiles' processor time over the floor's.
+// All three in turn, so that a slower or faster spell of the machine weighs
+// on each alike. The counters are MakeTiles' processor time over the floor's
+// and, as the part of it no code of the program's own can save, its file
+// steps' time over the floor's.
 void BM_MakeTilesOverFloor(benchmark::State& state) {
     const TemporaryFolder folder;
     const Settings settings = SettingsOf(state);
     const CodecFloor floor(TilePixels(settings));
-    std::chrono::duration<double> makeTiles{}, codec{};
+    const FileSteps fileSteps(TilePixels(settings), folder.path());
+    std::chrono::duration<double> makeTiles{}, codec{}, files{};
     for (auto _ : state) {
         const auto start = ThreadTime();
         MakeTiles(folder.path(), settings);
-        const auto middle = ThreadTime();
+        const auto tilesMade = ThreadTime();
         floor.Run();
-        codec += ThreadTime() - middle;
-        makeTiles += middle - start;
+        const auto floorRun = ThreadTime();
+        fileSteps.Run();
+        files += ThreadTime() - floorRun;
+        codec += floorRun - tilesMade;
+        makeTiles += tilesMade - start;
     }
     state.counters["ratio"] = makeTiles / codec;
+    state.counters["file_steps_ratio"] = files / codec;
 }
 
 // The eight shrinks of a tile set by the plans that the set holds.
