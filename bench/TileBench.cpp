@@ -107,10 +107,9 @@ void BM_CodecFloor(benchmark::State& state) {
 class FileSteps {
 public:
     FileSteps(int n, const std::filesystem::path& folder) {
-        const TileShrinks shrinks(n);
         const std::vector<RgbImage> rasters = Rasters();
         for (std::size_t i = 0; i < rasters.size(); ++i) {
-            const RgbImage tile = shrinks.For(rasters[i]).Apply(DecodeJpeg(EncodeJpeg(rasters[i])));
+            const RgbImage tile = LinearShrink(DecodeJpeg(EncodeJpeg(rasters[i])), n, n);
             tiles_.push_back({folder / kTileWindows[i].fileName, EncodeJpeg(rasters[i]),
                               EncodeBitmap32(tile), EncodeJpeg(tile)});
         }
