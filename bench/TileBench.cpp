@@ -75,15 +75,19 @@ void BM_MakeTiles(benchmark::State& state) {
                                   double(state.iterations());
 }
 
+// The tile-size picture that MakeTiles makes of a raster: its full-size JPEG,
+// decoded and shrunk.
+RgbImage TilePicture(const RgbImage& raster, int n) {
+    return LinearShrink(DecodeJpeg(EncodeJpeg(raster)), n, n);
+}
+
 // What MakeTiles cannot do without: per tile, the full-size encode, its
 // decode and the encode of the very picture that MakeTiles encodes at tile
 // size (the shrink of the decoded picture), all in memory.
 class CodecFloor {
 public:
     explicit CodecFloor(int n) : rasters_(Rasters()) {
-        for (const RgbImage& raster : rasters_) {
-            tiles_.push_back(LinearShrink(DecodeJpeg(EncodeJpeg(raster)), n, n));
-        }
+        for (const RgbImage& raster : rasters_) tiles_.push_back(TilePicture(raster, n));
     }
     void Run() const {
         for (std::size_t i = 0; i < rasters_.size(); ++i) {
@@ -109,7 +113,7 @@ public:
     FileSteps(int n, const std::filesystem::path& folder) {
         const std::vector<RgbImage> rasters = Rasters();
         for (std::size_t i = 0; i < rasters.size(); ++i) {
-            const RgbImage tile = LinearShrink(DecodeJpeg(EncodeJpeg(rasters[i])), n, n);
+            const RgbImage tile = TilePicture(rasters[i], n);
             tiles_.push_back({folder / kTileWindows[i].fileName, EncodeJpeg(rasters[i]),
                               EncodeBitmap32(tile), EncodeJpeg(tile)});
         }
