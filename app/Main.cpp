@@ -202,11 +202,11 @@ void TForm1::SpeedButton1Click() { PickColour(settings_.background); }
 void TForm1::SpeedButton2Click() { PickColour(settings_.corner); }
 
 void TForm1::PickColour(Colour& colour) {
-    ColorDialog1.SetColor(colour);
+    ColorDialog1.SetCurrentColour(colour);
     if (!ColorDialog1.Execute(this)) {
         return;
     }
-    colour = ColorDialog1.Color();
+    colour = ColorDialog1.CurrentColour();
     ShowColours();
     RefreshPreview();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Bevel.h"
-#include "ColorDialog.h"
+#include "ColourDialog.h"
 #include "Label.h"
 #include "LinkLabel.h"
 #include "PictureBox.h"
@@ -70,7 +70,7 @@ public:
     RadioButton* RadioButton1;
     RadioButton* RadioButton2;
 
-    ColorDialog ColorDialog1;
+    ColourDialog ColorDialog1;
     SaveDialog SaveDialog1{"HTML Files (*.html)", "html", "Table.html"};
 
     // Runs once all controls exist, before the window is first shown:
