@@ -1,6 +1,6 @@
 #include "ScreenReaderNames.h"
 
-#include "Main.h"
+#include "MainWindow.h"
 #include "Promotion.h"
 #include "TileWindows.h"
 
@@ -30,7 +30,7 @@ void NameCells(const std::array<PictureBox*, 8>& cells, CornerSize size) {
     }
 }
 
-void DescribePreview(TForm1& form) {
+void DescribePreview(MainWindow& form) {
     const bool large = form.RadioButton1->isChecked();
     form.Shape9->setAccessibleDescription(
         QString("The eight %1 tiles, %2 each, round a square of the corner color")
@@ -40,7 +40,7 @@ void DescribePreview(TForm1& form) {
 
 }  // namespace
 
-void NameForScreenReaders(TForm1& form) {
+void NameForScreenReaders(MainWindow& form) {
     Name(form.Shape8, "Banner");
     Name(form.Image9, "Orbelle logo");
 

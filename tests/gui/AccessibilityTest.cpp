@@ -2,7 +2,7 @@
 // interfaces, and the keyboard focus as a sighted keyboard user sees it.
 #include "Application.h"
 #include "DialogScript.h"
-#include "Main.h"
+#include "MainWindow.h"
 #include "OpenedUrls.h"
 
 #include <QAccessible>
@@ -43,7 +43,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 
     QWidget* Control(const QString& name) const {
         const std::map<QString, QWidget*> controls{
@@ -64,7 +64,7 @@ private slots:
     void initTestCase() { InitialiseApplication(); }
 
     void init() {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         ShowCentred(*form_, *form_->BitBtn1);
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }

@@ -1,6 +1,6 @@
 #include "Application.h"
 #include "DialogScript.h"
-#include "Main.h"
+#include "MainWindow.h"
 #include "QtColour.h"
 
 #include <QApplication>
@@ -45,7 +45,7 @@ public:
 
 private:
     QString settingsFolder_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 
     QString SavedQtSettings() const { return settingsFolder_ + "/QtProject.conf"; }
 
@@ -64,7 +64,7 @@ private slots:
     }
 
     void init() {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         form_->show();
     }
 
@@ -144,7 +144,7 @@ private slots:
             DialogScript user({AddCustomColour(QColor("#a0a000"), ChooseColour(QColor("blue")))});
             Press("corner");
         }
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         DialogScript user({Cancel(), Cancel()});
         Press("corner");
         Press("background");

@@ -2,7 +2,7 @@
 #include "DialogScript.h"
 #include "FileIO.h"
 #include "JpegCodec.h"
-#include "Main.h"
+#include "MainWindow.h"
 #include "OpenedUrls.h"
 #include "WorkingFolder.h"
 
@@ -41,7 +41,7 @@ class CreateCornersTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     std::unique_ptr<QTemporaryDir> folder_;
 
     QString InFolder(const QString& name) const { return folder_->filePath(name); }
@@ -53,7 +53,7 @@ private slots:
     void initTestCase() { InitialiseApplication(); }
 
     void init() {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         folder_ = std::make_unique<QTemporaryDir>();
         QVERIFY(folder_->isValid());
     }

@@ -1,6 +1,6 @@
 #include "Application.h"
 #include "DialogScript.h"
-#include "Main.h"
+#include "MainWindow.h"
 
 #include <QFileDialog>
 #include <QListView>
@@ -32,7 +32,7 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 
     QWidget* Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
@@ -43,7 +43,7 @@ private slots:
     void initTestCase() { InitialiseApplication(); }
 
     void init() {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         ShowCentred(*form_, *form_->BitBtn1);
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QCOMPARE(QApplication::focusWidget(), form_->BitBtn1);

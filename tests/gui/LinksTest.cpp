@@ -1,5 +1,5 @@
 #include "Application.h"
-#include "Main.h"
+#include "MainWindow.h"
 #include "OpenedUrls.h"
 
 #include <QtTest>
@@ -12,7 +12,7 @@ class LinksTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 
     QLabel* Named(const QString& name) const {
         if (name == "Label11") return form_->Label11;
@@ -24,7 +24,7 @@ private slots:
     void initTestCase() { InitialiseApplication(); }
 
     void init() {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }

@@ -2,7 +2,7 @@
 #include "DialogScript.h"
 #include "FileIO.h"
 #include "JpegCodec.h"
-#include "Main.h"
+#include "MainWindow.h"
 #include "QtColour.h"
 #include "WorkingFolder.h"
 
@@ -127,9 +127,9 @@ QStringList AllTiles() {
 }
 
 // The main window, also while it is being built.
-TForm1* TheWindow() {
+MainWindow* TheWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* form = dynamic_cast<TForm1*>(widget)) return form;
+        if (auto* form = dynamic_cast<MainWindow*>(widget)) return form;
     }
     return nullptr;
 }
@@ -140,7 +140,7 @@ class PreviewTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 
     std::array<PictureBox*, 8> LargeCells() const {
         return {form_->Image1, form_->Image2, form_->Image3, form_->Image4,
@@ -228,12 +228,12 @@ private slots:
         SetFileStepObserver([&](FileStep step, const std::filesystem::path& path) {
             if (step != FileStep::Written) return;
             ++writes;
-            const TForm1* window = TheWindow();
+            const MainWindow* window = TheWindow();
             if (window == nullptr || window->isVisible()) {
                 writtenWhileShown << QString::fromStdString(path.string());
             }
         });
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         SetFileStepObserver({});
 
         QVERIFY(writes >= 8);
@@ -264,7 +264,7 @@ private slots:
             windowShownAtError = TheWindow()->isVisible();
             ClickDefaultButton()(box);
         }});
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
 
         QCOMPARE(user.Shown().size(), 1u);
         const ShownDialog& error = user.Shown().front();
@@ -279,7 +279,7 @@ private slots:
     }
 
     void sizeSwitchShowsTheOtherSetWithFreshTilesAndLeavesTheHiddenOneAlone() {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         ShowAndGrab();
         const QList<qint64> largeAtStart = PicturesOf(LargeCells());
         MarkTilesOld();
@@ -313,7 +313,7 @@ private slots:
 
     void selectingTheSelectedSizeDoesNothing() {
         QFETCH(QString, size);
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         ShowAndGrab();
         SelectSize(size);
         const QList<qint64> large = PicturesOf(LargeCells());
@@ -358,7 +358,7 @@ private slots:
         QFETCH(QColor, background);
         QFETCH(QColor, corner);
         const bool ok = answer != "cancel";
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         ShowAndGrab();
         const QList<qint64> large = PicturesOf(LargeCells());
         const QList<qint64> small = PicturesOf(SmallCells());
@@ -379,7 +379,7 @@ private slots:
     }
 
     void colourChangeUnderSmallLeavesTheLargeSetStaleUntilLargeIsSelected() {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         ShowAndGrab();
         SelectSize("Small");
         const QList<qint64> large = PicturesOf(LargeCells());
@@ -399,7 +399,7 @@ private slots:
     }
 
     void hiddenCentreSquareTakesTheNewCornerColour() {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         ShowAndGrab();
         const QColor green("#20b040");
         DialogScript user({ChooseColour(green)});
@@ -429,7 +429,7 @@ private slots:
         if (action == "background" || action == "corner") answers.push_back(ChooseColour(chosen));
         answers.push_back(ClickDefaultButton());
         DialogScript user(answers);
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         ShowAndGrab();
 
         if (action == "Small") {
@@ -452,7 +452,7 @@ private slots:
     // The colours are set before the refresh and the visibility before it,
     // so after a failure they show while the cells keep what they held.
     void failedRefreshLeavesTheCellsAsTheyWere() {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         ShowAndGrab();
         const QList<qint64> large = PicturesOf(LargeCells());
         const BlockedWorkingFolder blocked;

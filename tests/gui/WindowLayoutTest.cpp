@@ -1,6 +1,6 @@
 #include "Application.h"
 #include "DialogScript.h"
-#include "Main.h"
+#include "MainWindow.h"
 #include "WorkingFolder.h"
 
 #include <QCoreApplication>
@@ -15,7 +15,7 @@ class WindowLayoutTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     QImage shown_;  // the client area as drawn after start
 
     QColor PixelAt(int x, int y) const { return shown_.pixelColor(x, y); }
@@ -41,7 +41,7 @@ private slots:
     }
 
     void init() {
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         ShowAndGrab();
     }
 
@@ -116,7 +116,7 @@ private slots:
         {
             const test::BlockedWorkingFolder blocked;
             const test::DialogScript user;  // answers the error box
-            form_ = std::make_unique<TForm1>();
+            form_ = std::make_unique<MainWindow>();
             QCOMPARE(user.Shown().size(), 1u);
         }
         ShowAndGrab();
@@ -230,7 +230,7 @@ private slots:
         const QString folder = QCoreApplication::applicationDirPath() + "/_tmp";
         form_.reset();
         QVERIFY(QDir(folder).removeRecursively());
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         QVERIFY(QFileInfo(folder).isDir());
     }
 };

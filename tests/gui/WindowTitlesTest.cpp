@@ -3,7 +3,7 @@
 // another text than the widget's windowTitle().
 #include "Application.h"
 #include "DialogScript.h"
-#include "Main.h"
+#include "MainWindow.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -48,7 +48,7 @@ class WindowTitlesTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     std::unique_ptr<QTemporaryDir> folder_;
 
 private slots:
@@ -60,7 +60,7 @@ private slots:
     void init() {
         folder_ = std::make_unique<QTemporaryDir>();
         QVERIFY(folder_->isValid());
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         ShowCentred(*form_, *form_->BitBtn1);
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }

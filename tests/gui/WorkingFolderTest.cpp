@@ -1,6 +1,6 @@
 #include "Application.h"
 #include "DialogScript.h"
-#include "Main.h"
+#include "MainWindow.h"
 #include "WorkingFolder.h"
 
 #include <QDir>
@@ -36,7 +36,7 @@ class WorkingFolderTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     std::unique_ptr<QTemporaryDir> scratch_;
     QByteArray cacheHome_;
 
@@ -110,7 +110,7 @@ private slots:
         }
         DialogScript user;
 
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
 
         QStringList errors;
         for (const ShownDialog& shown : user.Shown()) errors << shown.text;
@@ -132,7 +132,7 @@ private slots:
     // it is used again.
     void folderIsChosenAgainAtEveryRefresh() {
         DialogScript user;
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         QCOMPARE(TilesIn(WorkingFolder()), kTiles);
 
         QVERIFY(QDir(WorkingFolder()).removeRecursively());
@@ -169,7 +169,7 @@ private slots:
         const QStringList besideAtStart = TilesIn(WorkingFolder());
         DialogScript user;
 
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
 
         QCOMPARE(user.Shown().size(), 0u);
         QCOMPARE(TilesIn(QDir::homePath() + "/.cache/Orbelle/_tmp"), kTiles);

@@ -21,9 +21,9 @@ namespace orbelle {
 // the preview centres show the colours, the size buttons the corner size.
 // The preview and "Create corners" hand them to the same calls that
 // orbelle-make makes.
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
     // The controls in creation order; a later one is drawn over an earlier
     // one. The Large preview set is Image1 to Image8 round Shape7, the Small

@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "MainWindow.h"
 
 #include "ApplicationTitle.h"
 #include "CreateCorners.h"
@@ -55,8 +55,8 @@ PictureBox* PreviewCell(QWidget* parent, int left, int top, int size) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    setObjectName("Form1");
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    setObjectName("MainWindow");
     setWindowTitle(kApplicationTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -95,7 +95,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Guarded([this] { FormCreate(); })();
 }
 
-void TForm1::CreateLargeCorners() {
+void MainWindow::CreateLargeCorners() {
     Shape9 = Placed(new Shape(this, settings_.background, Shape::Outline::None), 216, 168, 152,
                     152);
     Image1 = PreviewCell(this, 232, 184, 41);
@@ -104,7 +104,7 @@ void TForm1::CreateLargeCorners() {
     Image4 = PreviewCell(this, 312, 264, 41);
 }
 
-void TForm1::CreateColourChoosers() {
+void MainWindow::CreateColourChoosers() {
     const QPixmap pencil = GlyphFromBitmap(QImage(":/pencil16.xpm"));
     Label1 = new Label(this, {32, 152}, "Background color:", BoldFont());
     Shape1 =
@@ -115,7 +115,7 @@ void TForm1::CreateColourChoosers() {
     SpeedButton2 = Placed(new SpeedButton(this, pencil), 112, 224, 25, 20);
 }
 
-void TForm1::CreateLargeSidesAndCentre() {
+void MainWindow::CreateLargeSidesAndCentre() {
     Label3 = new Label(this, {216, 152}, "Preview", BoldFont());
     Image5 = PreviewCell(this, 272, 184, 41);
     Image6 = PreviewCell(this, 312, 224, 41);
@@ -124,7 +124,7 @@ void TForm1::CreateLargeSidesAndCentre() {
     Shape7 = Placed(new Shape(this, settings_.corner, Shape::Outline::None), 272, 224, 41, 41);
 }
 
-void TForm1::CreateBanner() {
+void MainWindow::CreateBanner() {
     // Reaches past the left, top and right edges: only its bottom outline,
     // the line at y = 56, shows.
     Shape8 = Placed(new Shape(this, kWhite, Shape::Outline::Black), -8, -8, 681, 65);
@@ -134,7 +134,7 @@ void TForm1::CreateBanner() {
     Image9->SetPicture(QPixmap(":/worker48.xpm"));
 }
 
-void TForm1::CreateInstructions() {
+void MainWindow::CreateInstructions() {
     Label8 =
         new Label(this, {16, 104},
                   "Then select the color that you want your corners - check that it looks good  ",
@@ -148,7 +148,7 @@ void TForm1::CreateInstructions() {
                        WindowFont());
 }
 
-void TForm1::CreateSmallSet() {
+void MainWindow::CreateSmallSet() {
     Bevel1 = Placed(new Bevel(this), 216, 168, 153, 153);
     Label10 = new Label(this, {32, 264}, "Corner size:", BoldFont());
     Image10 = PreviewCell(this, 256, 208, 25);
@@ -165,7 +165,7 @@ void TForm1::CreateSmallSet() {
     }
 }
 
-void TForm1::CreateLinksAndButton() {
+void MainWindow::CreateLinksAndButton() {
     Label11 = new LinkLabel(this, {32, 368}, kPromotionLinkText, LinkFont());
     Label12 = new LinkLabel(this, {32, 352}, "Want to Make Money Online?", LinkFont());
     BitBtn1 = Placed(new QPushButton("Create corners", this), 32, 312, 137, 25);
@@ -173,15 +173,15 @@ void TForm1::CreateLinksAndButton() {
     PressOnEnter(*BitBtn1);
 }
 
-void TForm1::CreateSizeButtons() {
+void MainWindow::CreateSizeButtons() {
     RadioButton1 = Placed(new RadioButton(this, "Large"), 32, 280, 49, 17);
     RadioButton2 = Placed(new RadioButton(this, "Small"), 96, 280, 49, 17);
     (settings_.size == CornerSize::Large ? RadioButton1 : RadioButton2)->setChecked(true);
 }
 
-void TForm1::FormCreate() { RefreshPreview(); }
+void MainWindow::FormCreate() { RefreshPreview(); }
 
-void TForm1::RefreshPreview() {
+void MainWindow::RefreshPreview() {
     const std::filesystem::path folder = ChooseWorkingFolder();
     MakeTiles(folder, settings_);
     // Every file is read before any cell changes, so that a failure leaves
@@ -197,11 +197,11 @@ void TForm1::RefreshPreview() {
     }
 }
 
-void TForm1::SpeedButton1Click() { PickColour(settings_.background); }
+void MainWindow::SpeedButton1Click() { PickColour(settings_.background); }
 
-void TForm1::SpeedButton2Click() { PickColour(settings_.corner); }
+void MainWindow::SpeedButton2Click() { PickColour(settings_.corner); }
 
-void TForm1::PickColour(Colour& colour) {
+void MainWindow::PickColour(Colour& colour) {
     ColorDialog1.SetCurrentColour(colour);
     if (!ColorDialog1.Execute(this)) {
         return;
@@ -211,7 +211,7 @@ void TForm1::PickColour(Colour& colour) {
     RefreshPreview();
 }
 
-void TForm1::ShowColours() {
+void MainWindow::ShowColours() {
     for (Shape* shape : {Shape1, Shape9}) {
         shape->SetFill(settings_.background);
     }
@@ -220,7 +220,7 @@ void TForm1::ShowColours() {
     }
 }
 
-void TForm1::RadioButton1Click() {
+void MainWindow::RadioButton1Click() {
     settings_.size = RadioButton1->isChecked() ? CornerSize::Large : CornerSize::Small;
     for (QWidget* control : LargeSet()) {
         control->setVisible(settings_.size == CornerSize::Large);
@@ -231,13 +231,13 @@ void TForm1::RadioButton1Click() {
     RefreshPreview();
 }
 
-void TForm1::Label11Click() {
+void MainWindow::Label11Click() {
     // The desktop hands the address to its browser; no command line is
     // built, and whether a browser started is not looked at.
     QDesktopServices::openUrl(QUrl(kPromotionalAddress));
 }
 
-void TForm1::BitBtn1Click() {
+void MainWindow::BitBtn1Click() {
     if (!SaveDialog1.Execute(this)) {
         return;
     }
@@ -248,19 +248,19 @@ void TForm1::BitBtn1Click() {
     }
 }
 
-std::array<PictureBox*, 8> TForm1::LargeCells() const {
+std::array<PictureBox*, 8> MainWindow::LargeCells() const {
     return {Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8};
 }
 
-std::array<PictureBox*, 8> TForm1::SmallCells() const {
+std::array<PictureBox*, 8> MainWindow::SmallCells() const {
     return {Image10, Image11, Image12, Image13, Image14, Image15, Image16, Image17};
 }
 
-std::array<QWidget*, 9> TForm1::LargeSet() const {
+std::array<QWidget*, 9> MainWindow::LargeSet() const {
     return {Image1, Image5, Image2, Image7, Shape7, Image6, Image3, Image8, Image4};
 }
 
-std::array<QWidget*, 9> TForm1::SmallSet() const {
+std::array<QWidget*, 9> MainWindow::SmallSet() const {
     return {Image10, Image14, Image11, Image16, Shape11, Image15, Image12, Image17, Image13};
 }
 
