@@ -17,6 +17,7 @@
 #include <QDesktopServices>
 #include <QIcon>
 #include <QImage>
+#include <utility>
 
 namespace orbelle {
 namespace {
@@ -56,6 +57,7 @@ PictureBox* PreviewCell(QWidget* parent, int left, int top, int size) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    // The skin gives the window its face by this name.
     setObjectName("MainWindow");
     setWindowTitle(kApplicationTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -68,120 +70,174 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     icon.addFile(":/worker40.xpm");
     setWindowIcon(icon);
 
-    CreateLargeCorners();
-    CreateColourChoosers();
-    CreateLargeSidesAndCentre();
-    CreateBanner();
-    CreateInstructions();
-    CreateSmallSet();
-    CreateLinksAndButton();
-    CreateSizeButtons();
-    NameForScreenReaders(*this);
+    createLargeCorners();
+    createColourChoosers();
+    createLargeSidesAndCentre();
+    createBanner();
+    createInstructions();
+    createSmallSet();
+    createLinksAndButton();
+    createSizeButtons();
+    nameForScreenReaders();
 
-    connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
-    connect(SpeedButton1, &QToolButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
-    connect(SpeedButton2, &QToolButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
+    connect(createButton_, &QPushButton::clicked, this, Guarded([this] { createCorners(); }));
+    connect(backgroundPicker_, &QToolButton::clicked, this, Guarded([this] { pickBackground(); }));
+    connect(cornerPicker_, &QToolButton::clicked, this, Guarded([this] { pickCorner(); }));
     // A size button runs the switch when it becomes selected; clicking the
     // selected one again runs nothing.
-    const auto sizeSwitch = Guarded([this] { RadioButton1Click(); });
-    for (RadioButton* button : {RadioButton1, RadioButton2}) {
+    const auto sizeSwitch = Guarded([this] { chooseSize(); });
+    for (RadioButton* button : {largeButton_, smallButton_}) {
         connect(button, &QRadioButton::toggled, this, [sizeSwitch](bool selected) {
             if (selected) sizeSwitch();
         });
     }
-    for (LinkLabel* link : {Label11, Label12}) {
-        connect(link, &LinkLabel::Clicked, this, Guarded([this] { Label11Click(); }));
+    for (LinkLabel* link : promotionLinks_) {
+        connect(link, &LinkLabel::Clicked, this, Guarded([this] { openLink(); }));
     }
-    Guarded([this] { FormCreate(); })();
+    // The first preview is written and loaded before the window first shows.
+    Guarded([this] { refreshPreview(); })();
 }
 
-void MainWindow::CreateLargeCorners() {
-    Shape9 = Placed(new Shape(this, settings_.background, Shape::Outline::None), 216, 168, 152,
-                    152);
-    Image1 = PreviewCell(this, 232, 184, 41);
-    Image2 = PreviewCell(this, 312, 184, 41);
-    Image3 = PreviewCell(this, 232, 264, 41);
-    Image4 = PreviewCell(this, 312, 264, 41);
+void MainWindow::createLargeCorners() {
+    previewBackground_ = Placed(new Shape(this, settings_.background, Shape::Outline::None), 216,
+                                168, 152, 152);
+    std::array<PictureBox*, 8>& cells = largePreview_.cells;
+    cells[0] = PreviewCell(this, 232, 184, 41);
+    cells[1] = PreviewCell(this, 312, 184, 41);
+    cells[2] = PreviewCell(this, 232, 264, 41);
+    cells[3] = PreviewCell(this, 312, 264, 41);
 }
 
-void MainWindow::CreateColourChoosers() {
+void MainWindow::createColourChoosers() {
     const QPixmap pencil = GlyphFromBitmap(QImage(":/pencil16.xpm"));
-    Label1 = new Label(this, {32, 152}, "Background color:", BoldFont());
-    Shape1 =
+    backgroundLabel_ = new Label(this, {32, 152}, "Background color:", BoldFont());
+    backgroundSwatch_ =
         Placed(new Shape(this, settings_.background, Shape::Outline::Black), 32, 168, 73, 20);
-    SpeedButton1 = Placed(new SpeedButton(this, pencil), 112, 168, 25, 20);
-    Label2 = new Label(this, {32, 208}, "Corner and side color:", BoldFont());
-    Shape2 = Placed(new Shape(this, settings_.corner, Shape::Outline::Black), 32, 224, 73, 20);
-    SpeedButton2 = Placed(new SpeedButton(this, pencil), 112, 224, 25, 20);
+    backgroundPicker_ = Placed(new SpeedButton(this, pencil), 112, 168, 25, 20);
+    cornerLabel_ = new Label(this, {32, 208}, "Corner and side color:", BoldFont());
+    cornerSwatch_ =
+        Placed(new Shape(this, settings_.corner, Shape::Outline::Black), 32, 224, 73, 20);
+    cornerPicker_ = Placed(new SpeedButton(this, pencil), 112, 224, 25, 20);
 }
 
-void MainWindow::CreateLargeSidesAndCentre() {
-    Label3 = new Label(this, {216, 152}, "Preview", BoldFont());
-    Image5 = PreviewCell(this, 272, 184, 41);
-    Image6 = PreviewCell(this, 312, 224, 41);
-    Image7 = PreviewCell(this, 232, 224, 41);
-    Image8 = PreviewCell(this, 272, 264, 41);
-    Shape7 = Placed(new Shape(this, settings_.corner, Shape::Outline::None), 272, 224, 41, 41);
+void MainWindow::createLargeSidesAndCentre() {
+    previewLabel_ = new Label(this, {216, 152}, "Preview", BoldFont());
+    std::array<PictureBox*, 8>& cells = largePreview_.cells;
+    cells[4] = PreviewCell(this, 272, 184, 41);
+    cells[5] = PreviewCell(this, 312, 224, 41);
+    cells[6] = PreviewCell(this, 232, 224, 41);
+    cells[7] = PreviewCell(this, 272, 264, 41);
+    largePreview_.centre =
+        Placed(new Shape(this, settings_.corner, Shape::Outline::None), 272, 224, 41, 41);
 }
 
-void MainWindow::CreateBanner() {
+void MainWindow::createBanner() {
     // Reaches past the left, top and right edges: only its bottom outline,
     // the line at y = 56, shows.
-    Shape8 = Placed(new Shape(this, kWhite, Shape::Outline::Black), -8, -8, 681, 65);
-    Label4 = new Label(this, {16, 8}, "Orbelle", BannerFont());
-    Label5 = new Label(this, {16, 36}, "Create quick corners for your tables!", WindowFont());
-    Image9 = Placed(new PictureBox(this, PictureBox::Placement::Centred), 344, 0, 57, 49);
-    Image9->SetPicture(QPixmap(":/worker48.xpm"));
+    banner_ = Placed(new Shape(this, kWhite, Shape::Outline::Black), -8, -8, 681, 65);
+    bannerTitle_ = new Label(this, {16, 8}, "Orbelle", BannerFont());
+    bannerTagline_ =
+        new Label(this, {16, 36}, "Create quick corners for your tables!", WindowFont());
+    logo_ = Placed(new PictureBox(this, PictureBox::Placement::Centred), 344, 0, 57, 49);
+    logo_->SetPicture(QPixmap(":/worker48.xpm"));
 }
 
-void MainWindow::CreateInstructions() {
-    Label8 =
+void MainWindow::createInstructions() {
+    // Created third, second, first and fourth line, as ever: screen readers
+    // read them in that order.
+    instructions_[2] =
         new Label(this, {16, 104},
                   "Then select the color that you want your corners - check that it looks good  ",
                   WindowFont());
-    Label7 = new Label(this, {16, 88}, "Simply select the background color of your web page",
-                       WindowFont());
-    Label6 = new Label(this, {16, 72},
-                       "Now you can create rounded corners for your tables in just seconds.",
-                       WindowFont());
-    Label9 = new Label(this, {16, 120}, "in the preview then select the \"Create corners\" button.",
-                       WindowFont());
+    instructions_[1] = new Label(
+        this, {16, 88}, "Simply select the background color of your web page", WindowFont());
+    instructions_[0] =
+        new Label(this, {16, 72},
+                  "Now you can create rounded corners for your tables in just seconds.",
+                  WindowFont());
+    instructions_[3] =
+        new Label(this, {16, 120}, "in the preview then select the \"Create corners\" button.",
+                  WindowFont());
 }
 
-void MainWindow::CreateSmallSet() {
-    Bevel1 = Placed(new Bevel(this), 216, 168, 153, 153);
-    Label10 = new Label(this, {32, 264}, "Corner size:", BoldFont());
-    Image10 = PreviewCell(this, 256, 208, 25);
-    Image11 = PreviewCell(this, 304, 208, 25);
-    Image12 = PreviewCell(this, 256, 256, 25);
-    Image13 = PreviewCell(this, 304, 256, 25);
-    Image14 = PreviewCell(this, 280, 208, 25);
-    Image15 = PreviewCell(this, 304, 232, 25);
-    Image16 = PreviewCell(this, 256, 232, 25);
-    Image17 = PreviewCell(this, 280, 256, 25);
-    Shape11 = Placed(new Shape(this, settings_.corner, Shape::Outline::None), 280, 232, 25, 25);
-    for (QWidget* control : SmallSet()) {
+void MainWindow::createSmallSet() {
+    previewFrame_ = Placed(new Bevel(this), 216, 168, 153, 153);
+    sizeLabel_ = new Label(this, {32, 264}, "Corner size:", BoldFont());
+    std::array<PictureBox*, 8>& cells = smallPreview_.cells;
+    cells[0] = PreviewCell(this, 256, 208, 25);
+    cells[1] = PreviewCell(this, 304, 208, 25);
+    cells[2] = PreviewCell(this, 256, 256, 25);
+    cells[3] = PreviewCell(this, 304, 256, 25);
+    cells[4] = PreviewCell(this, 280, 208, 25);
+    cells[5] = PreviewCell(this, 304, 232, 25);
+    cells[6] = PreviewCell(this, 256, 232, 25);
+    cells[7] = PreviewCell(this, 280, 256, 25);
+    smallPreview_.centre =
+        Placed(new Shape(this, settings_.corner, Shape::Outline::None), 280, 232, 25, 25);
+    for (QWidget* control : smallPreview_.controls()) {
         control->hide();
     }
 }
 
-void MainWindow::CreateLinksAndButton() {
-    Label11 = new LinkLabel(this, {32, 368}, kPromotionLinkText, LinkFont());
-    Label12 = new LinkLabel(this, {32, 352}, "Want to Make Money Online?", LinkFont());
-    BitBtn1 = Placed(new QPushButton("Create corners", this), 32, 312, 137, 25);
-    BitBtn1->setFocusPolicy(Qt::StrongFocus);
-    PressOnEnter(*BitBtn1);
+void MainWindow::createLinksAndButton() {
+    promotionLinks_[0] = new LinkLabel(this, {32, 368}, kPromotionLinkText, LinkFont());
+    promotionLinks_[1] = new LinkLabel(this, {32, 352}, "Want to Make Money Online?", LinkFont());
+    createButton_ = Placed(new QPushButton("Create corners", this), 32, 312, 137, 25);
+    createButton_->setFocusPolicy(Qt::StrongFocus);
+    PressOnEnter(*createButton_);
 }
 
-void MainWindow::CreateSizeButtons() {
-    RadioButton1 = Placed(new RadioButton(this, "Large"), 32, 280, 49, 17);
-    RadioButton2 = Placed(new RadioButton(this, "Small"), 96, 280, 49, 17);
-    (settings_.size == CornerSize::Large ? RadioButton1 : RadioButton2)->setChecked(true);
+void MainWindow::createSizeButtons() {
+    largeButton_ = Placed(new RadioButton(this, "Large"), 32, 280, 49, 17);
+    smallButton_ = Placed(new RadioButton(this, "Small"), 96, 280, 49, 17);
+    (settings_.size == CornerSize::Large ? largeButton_ : smallButton_)->setChecked(true);
 }
 
-void MainWindow::FormCreate() { RefreshPreview(); }
+void MainWindow::nameForScreenReaders() {
+    SetScreenReaderName(*banner_, "Banner");
+    SetScreenReaderName(*logo_, "Orbelle logo");
 
-void MainWindow::RefreshPreview() {
+    SetScreenReaderName(*backgroundSwatch_, "Background color");
+    backgroundSwatch_->DescribeFill();
+    SetScreenReaderName(*cornerSwatch_, "Corner and side color");
+    cornerSwatch_->DescribeFill();
+    const std::array<std::pair<SpeedButton*, QString>, 2> pickers{
+        {{backgroundPicker_, "Choose the background color"},
+         {cornerPicker_, "Choose the corner and side color"}}};
+    for (const auto& [picker, name] : pickers) {
+        SetScreenReaderName(*picker, name);
+        picker->setToolTip(name);
+    }
+
+    // The size buttons and "Create corners" are named by their captions.
+    largeButton_->setAccessibleDescription("Corner tiles of " + TileSizeText(CornerSize::Large));
+    smallButton_->setAccessibleDescription("Corner tiles of " + TileSizeText(CornerSize::Small));
+    createButton_->setAccessibleDescription(
+        "Saves a page and its eight tiles into a folder you choose");
+
+    SetScreenReaderName(*previewBackground_, "Preview");
+    describePreview();
+    // Connected before the size switch, so that the description has changed
+    // by the time the switch runs.
+    connect(largeButton_, &QRadioButton::toggled, previewBackground_,
+            [this] { describePreview(); });
+    SetScreenReaderName(*previewFrame_, "Preview frame");
+    SetScreenReaderName(*largePreview_.centre, "Center of the preview");
+    SetScreenReaderName(*smallPreview_.centre, "Center of the preview");
+    NamePreviewCells(largePreview_.cells, CornerSize::Large);
+    NamePreviewCells(smallPreview_.cells, CornerSize::Small);
+
+    for (LinkLabel* link : promotionLinks_) {
+        SetScreenReaderName(*link, link->text(), kPromotionalAddress);
+    }
+}
+
+void MainWindow::describePreview() {
+    previewBackground_->setAccessibleDescription(
+        PreviewDescription(largeButton_->isChecked() ? CornerSize::Large : CornerSize::Small));
+}
+
+void MainWindow::refreshPreview() {
     const std::filesystem::path folder = ChooseWorkingFolder();
     MakeTiles(folder, settings_);
     // Every file is read before any cell changes, so that a failure leaves
@@ -190,78 +246,70 @@ void MainWindow::RefreshPreview() {
     for (std::size_t tile = 0; tile < pictures.size(); ++tile) {
         pictures[tile] = ReadTilePicture(folder / kTileWindows[tile].fileName);
     }
-    const std::array<PictureBox*, 8> cells =
-        settings_.size == CornerSize::Large ? LargeCells() : SmallCells();
+    const std::array<PictureBox*, 8>& cells = previewOf(settings_.size).cells;
     for (std::size_t tile = 0; tile < cells.size(); ++tile) {
         cells[tile]->SetPicture(pictures[tile]);
     }
 }
 
-void MainWindow::SpeedButton1Click() { PickColour(settings_.background); }
+void MainWindow::pickBackground() { pickColour(settings_.background); }
 
-void MainWindow::SpeedButton2Click() { PickColour(settings_.corner); }
+void MainWindow::pickCorner() { pickColour(settings_.corner); }
 
-void MainWindow::PickColour(Colour& colour) {
-    ColorDialog1.SetCurrentColour(colour);
-    if (!ColorDialog1.Execute(this)) {
+void MainWindow::pickColour(Colour& colour) {
+    colourDialog_.SetCurrentColour(colour);
+    if (!colourDialog_.Execute(this)) {
         return;
     }
-    colour = ColorDialog1.CurrentColour();
-    ShowColours();
-    RefreshPreview();
+    colour = colourDialog_.CurrentColour();
+    showColours();
+    refreshPreview();
 }
 
-void MainWindow::ShowColours() {
-    for (Shape* shape : {Shape1, Shape9}) {
+void MainWindow::showColours() {
+    for (Shape* shape : {backgroundSwatch_, previewBackground_}) {
         shape->SetFill(settings_.background);
     }
-    for (Shape* shape : {Shape2, Shape7, Shape11}) {
+    for (Shape* shape : {cornerSwatch_, largePreview_.centre, smallPreview_.centre}) {
         shape->SetFill(settings_.corner);
     }
 }
 
-void MainWindow::RadioButton1Click() {
-    settings_.size = RadioButton1->isChecked() ? CornerSize::Large : CornerSize::Small;
-    for (QWidget* control : LargeSet()) {
+void MainWindow::chooseSize() {
+    settings_.size = largeButton_->isChecked() ? CornerSize::Large : CornerSize::Small;
+    for (QWidget* control : largePreview_.controls()) {
         control->setVisible(settings_.size == CornerSize::Large);
     }
-    for (QWidget* control : SmallSet()) {
+    for (QWidget* control : smallPreview_.controls()) {
         control->setVisible(settings_.size == CornerSize::Small);
     }
-    RefreshPreview();
+    refreshPreview();
 }
 
-void MainWindow::Label11Click() {
+void MainWindow::openLink() {
     // The desktop hands the address to its browser; no command line is
     // built, and whether a browser started is not looked at.
     QDesktopServices::openUrl(QUrl(kPromotionalAddress));
 }
 
-void MainWindow::BitBtn1Click() {
-    if (!SaveDialog1.Execute(this)) {
+void MainWindow::createCorners() {
+    if (!saveDialog_.Execute(this)) {
         return;
     }
-    CreateCorners(LocalPath(SaveDialog1.FileName()), settings_);
+    CreateCorners(LocalPath(saveDialog_.FileName()), settings_);
     if (AskYesNo(this, "Do you want to view your table now?")) {
         // The desktop opens it with its program for HTML files; nothing waits.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(SaveDialog1.FileName()));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(saveDialog_.FileName()));
     }
 }
 
-std::array<PictureBox*, 8> MainWindow::LargeCells() const {
-    return {Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8};
+const MainWindow::PreviewSet& MainWindow::previewOf(CornerSize size) const {
+    return size == CornerSize::Large ? largePreview_ : smallPreview_;
 }
 
-std::array<PictureBox*, 8> MainWindow::SmallCells() const {
-    return {Image10, Image11, Image12, Image13, Image14, Image15, Image16, Image17};
-}
-
-std::array<QWidget*, 9> MainWindow::LargeSet() const {
-    return {Image1, Image5, Image2, Image7, Shape7, Image6, Image3, Image8, Image4};
-}
-
-std::array<QWidget*, 9> MainWindow::SmallSet() const {
-    return {Image10, Image14, Image11, Image16, Shape11, Image15, Image12, Image17, Image13};
+std::array<QWidget*, 9> MainWindow::PreviewSet::controls() const {
+    return {cells[0], cells[1], cells[2], cells[3], cells[4],
+            cells[5], cells[6], cells[7], centre};
 }
 
 }  // namespace orbelle

@@ -23,100 +23,107 @@ namespace orbelle {
 // orbelle-make makes.
 class MainWindow : public QWidget {
 public:
+    // One preview set: eight cells round a centre square in the corner
+    // colour. Only the set of the selected corner size shows.
+    struct PreviewSet {
+        // In the order of the tile set's files: the four corners (top-left,
+        // top-right, bottom-left, bottom-right), then the top, right, left
+        // and bottom sides.
+        std::array<PictureBox*, 8> cells{};
+        Shape* centre = nullptr;
+
+        // The cells and the centre, which show and hide together.
+        std::array<QWidget*, 9> controls() const;
+    };
+
     explicit MainWindow(QWidget* parent = nullptr);
 
-    // The controls in creation order; a later one is drawn over an earlier
-    // one. The Large preview set is Image1 to Image8 round Shape7, the Small
-    // set Image10 to Image17 round Shape11.
-    Shape* Shape9;
-    PictureBox* Image1;
-    PictureBox* Image2;
-    PictureBox* Image3;
-    PictureBox* Image4;
-    Label* Label1;
-    Shape* Shape1;
-    SpeedButton* SpeedButton1;
-    Label* Label2;
-    Shape* Shape2;
-    SpeedButton* SpeedButton2;
-    Label* Label3;
-    PictureBox* Image5;
-    PictureBox* Image6;
-    PictureBox* Image7;
-    PictureBox* Image8;
-    Shape* Shape7;
-    Shape* Shape8;
-    Label* Label4;
-    Label* Label5;
-    PictureBox* Image9;
-    Label* Label8;
-    Label* Label7;
-    Label* Label6;
-    Label* Label9;
-    Bevel* Bevel1;
-    Label* Label10;
-    PictureBox* Image10;
-    PictureBox* Image11;
-    PictureBox* Image12;
-    PictureBox* Image13;
-    PictureBox* Image14;
-    PictureBox* Image15;
-    PictureBox* Image16;
-    PictureBox* Image17;
-    Shape* Shape11;
-    LinkLabel* Label11;
-    LinkLabel* Label12;
-    QPushButton* BitBtn1;
-    RadioButton* RadioButton1;
-    RadioButton* RadioButton2;
-
-    ColourDialog ColorDialog1;
-    SaveDialog SaveDialog1{"HTML Files (*.html)", "html", "Table.html"};
-
-    // Runs once all controls exist, before the window is first shown:
-    // creates the working folder and makes the first preview.
-    void FormCreate();
-    // Rewrites the tile set in the working folder and loads it into the
-    // visible preview set; the hidden set keeps what it showed last.
-    void RefreshPreview();
-    // The background colour picker.
-    void SpeedButton1Click();
-    // The corner colour picker.
-    void SpeedButton2Click();
-    // The corner size switch, run when either size button becomes selected:
-    // shows the preview set of the selected size and refreshes it.
-    void RadioButton1Click();
-    // Either link: opens the promoted web site in the desktop's browser.
-    void Label11Click();
-    // "Create corners": asks for the page file, writes the tiles beside it
-    // and the page, then offers to open the page.
-    void BitBtn1Click();
-
-    // The cells of a preview set in the order of the tile set's files.
-    std::array<PictureBox*, 8> LargeCells() const;
-    std::array<PictureBox*, 8> SmallCells() const;
+    // The controls that start-up and the tests reach.
+    QPushButton* createButton() const { return createButton_; }
+    SpeedButton* backgroundPicker() const { return backgroundPicker_; }
+    SpeedButton* cornerPicker() const { return cornerPicker_; }
+    Shape* backgroundSwatch() const { return backgroundSwatch_; }
+    Shape* cornerSwatch() const { return cornerSwatch_; }
+    RadioButton* largeButton() const { return largeButton_; }
+    RadioButton* smallButton() const { return smallButton_; }
+    // The square in the background colour under both preview sets.
+    Shape* previewBackground() const { return previewBackground_; }
+    const PreviewSet& largePreview() const { return largePreview_; }
+    const PreviewSet& smallPreview() const { return smallPreview_; }
+    // The link with the site's name and slogan, then the one above it.
+    const std::array<LinkLabel*, 2>& promotionLinks() const { return promotionLinks_; }
+    PictureBox* logo() const { return logo_; }
 
 private:
+    // Rewrites the tile set in the working folder and loads it into the
+    // visible preview set; the hidden set keeps what it showed last.
+    void refreshPreview();
+    void pickBackground();
+    void pickCorner();
     // Opens the colour dialog at the colour. On OK the colour becomes the one
     // chosen, everything that shows it follows, and the preview is
     // refreshed, also when the colour is the same.
-    void PickColour(Colour& colour);
+    void pickColour(Colour& colour);
     // The swatches and the centres of both preview sets (the hidden one too,
     // so that it is right when its set shows) in the colours of the settings.
-    void ShowColours();
-    // The nine controls of a preview set, row by row.
-    std::array<QWidget*, 9> LargeSet() const;
-    std::array<QWidget*, 9> SmallSet() const;
+    void showColours();
+    // Run when either size button becomes selected: shows the preview set of
+    // the selected size and refreshes it.
+    void chooseSize();
+    // Either link: opens the promoted web site in the desktop's browser.
+    void openLink();
+    // "Create corners": asks for the page file, writes the tiles beside it
+    // and the page, then offers to open the page.
+    void createCorners();
 
-    void CreateLargeCorners();
-    void CreateColourChoosers();
-    void CreateLargeSidesAndCentre();
-    void CreateBanner();
-    void CreateInstructions();
-    void CreateSmallSet();
-    void CreateLinksAndButton();
-    void CreateSizeButtons();
+    const PreviewSet& previewOf(CornerSize size) const;
 
+    // Called in this order, which is the order the controls are created in:
+    // a later control is drawn over an earlier one, and screen readers meet
+    // them in that order.
+    void createLargeCorners();
+    void createColourChoosers();
+    void createLargeSidesAndCentre();
+    void createBanner();
+    void createInstructions();
+    void createSmallSet();
+    void createLinksAndButton();
+    void createSizeButtons();
+
+    // Gives every control that a user can reach or read the name a screen
+    // reader speaks and, where it helps, a description: the swatches their
+    // colours and the preview its corner size, both kept up to date; the
+    // pencil buttons also get their names as tooltips.
+    void nameForScreenReaders();
+    void describePreview();
+
+    Shape* previewBackground_ = nullptr;
+    PreviewSet largePreview_;
+    PreviewSet smallPreview_;
+    Bevel* previewFrame_ = nullptr;
+    Label* previewLabel_ = nullptr;
+
+    Label* backgroundLabel_ = nullptr;
+    Shape* backgroundSwatch_ = nullptr;
+    SpeedButton* backgroundPicker_ = nullptr;
+    Label* cornerLabel_ = nullptr;
+    Shape* cornerSwatch_ = nullptr;
+    SpeedButton* cornerPicker_ = nullptr;
+    Label* sizeLabel_ = nullptr;
+    RadioButton* largeButton_ = nullptr;
+    RadioButton* smallButton_ = nullptr;
+    QPushButton* createButton_ = nullptr;
+
+    Shape* banner_ = nullptr;
+    Label* bannerTitle_ = nullptr;
+    Label* bannerTagline_ = nullptr;
+    PictureBox* logo_ = nullptr;
+    // The lines from top to bottom.
+    std::array<Label*, 4> instructions_{};
+    std::array<LinkLabel*, 2> promotionLinks_{};
+
+    ColourDialog colourDialog_;
+    SaveDialog saveDialog_{"HTML Files (*.html)", "html", "Table.html"};
     Settings settings_;
 };
 

@@ -6,7 +6,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     orbelle::InitialiseApplication();
-    orbelle::MainWindow form;  // builds the controls, runs FormCreate
-    orbelle::ShowCentred(form, *form.BitBtn1);
+    orbelle::MainWindow window;  // builds the controls and the first preview
+    orbelle::ShowCentred(window, *window.createButton());
     return application.exec();
 }
