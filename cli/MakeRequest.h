@@ -10,7 +10,8 @@ namespace orbelle {
 
 // What one run of orbelle-make is asked to do.
 struct MakeRequest {
-    bool help = false;
+    bool help = false;     // print the usage text and do nothing else
+    bool version = false;  // print the version and licence and do nothing else
     std::string pagePath;
     Settings settings;
 };
@@ -22,9 +23,10 @@ public:
 };
 
 // Reads [--background COLOUR] [--corner COLOUR] [--size large|small]
-// [--density 1|2] PAGE, also in the form --option=VALUE, and --help. A COLOUR
-// is #RRGGBB or RRGGBB; a PAGE without an extension gets ".html", and a PAGE
-// that then names an existing folder is refused. Throws UsageError.
+// [--density 1|2] PAGE, also in the form --option=VALUE; or --help (-h) or
+// --version, the first of which before "--" wins over everything else. A
+// COLOUR is #RRGGBB or RRGGBB; a PAGE without an extension gets ".html", and
+// a PAGE that then names an existing folder is refused. Throws UsageError.
 MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments);
 
 }  // namespace orbelle

@@ -3,6 +3,7 @@
 #include "CreateCorners.h"
 #include "MakeRequest.h"
 #include "OrbelleError.h"
+#include "OrbelleVersion.h"
 
 // stdio rather than iostream, whose start-up builds locales that nothing here uses.
 #include <cstdio>
@@ -11,6 +12,7 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: orbelle-make [--background COLOUR] [--corner COLOUR] [--size large|small]
                     [--density 1|2] PAGE
+       orbelle-make --help | --version
 
 Writes corner1.jpg ... corner4.jpg and side1.jpg ... side4.jpg into PAGE's
 folder, then the HTML page PAGE that lays them out round a table cell, and
@@ -20,7 +22,8 @@ prints each path as it is written.
   --corner COLOUR      the colour of the rounded box (default #0000FF)
   --size large|small   41 or 25 pixel corners (default large)
   --density 1|2        2: tiles of twice the pixels for the same page (default 1)
-  --help               show this text
+  -h, --help           show this text and exit
+  --version            show the version and licence and exit
 
 A COLOUR is #RRGGBB or RRGGBB. PAGE gets ".html" when it has no extension;
 it must not name a folder or one of the tiles.
@@ -47,6 +50,10 @@ int main(int argc, char** argv) {
     }
     if (request.help) {
         std::fputs(kUsage, stdout);
+        return WithOutputWritten(0);
+    }
+    if (request.version) {
+        std::printf("orbelle-make %s\n%s", orbelle::kVersion, orbelle::kVersionNotice);
         return WithOutputWritten(0);
     }
     try {
