@@ -57,7 +57,9 @@ ORBELLE_INLINE void Store(std::uint8_t* at, Block block) {
 }
 
 // Steps whose 16 bytes of three-byte pixels stay inside a row of this width.
-ORBELLE_INLINE std::size_t WideSteps(int width) { return std::size_t(std::max(0, (width - 2) / 4)); }
+ORBELLE_INLINE std::size_t WideSteps(int width) {
+    return std::size_t(std::max(0, (width - 2) / 4));
+}
 
 ORBELLE_INLINE Block Opaque() {
     return Block{255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
