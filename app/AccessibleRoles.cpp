@@ -21,6 +21,14 @@ public:
         return QAccessibleWidget::actionNames() << pressAction();
     }
 
+    QStringList keyBindingsForAction(const QString& actionName) const override {
+        const QKeySequence& key = static_cast<LinkLabel*>(widget())->KeyBinding();
+        if (actionName == pressAction() && !key.isEmpty()) {
+            return {key.toString()};
+        }
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
     void doAction(const QString& actionName) override {
         if (actionName == pressAction()) {
             emit static_cast<LinkLabel*>(widget())->Clicked();

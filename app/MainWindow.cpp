@@ -5,6 +5,7 @@
 #include "EnterPresses.h"
 #include "Guard.h"
 #include "LocalPath.h"
+#include "Look.h"
 #include "MakeTiles.h"
 #include "Promotion.h"
 #include "Question.h"
@@ -15,8 +16,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QIcon>
 #include <QImage>
+#include <QKeySequence>
+#include <QShortcut>
 #include <utility>
 
 namespace orbelle {
@@ -29,7 +31,6 @@ QFont PixelFont(const char* family, int pixelSize) {
     return font;
 }
 
-QFont WindowFont() { return PixelFont("MS Sans Serif", 11); }
 QFont BannerFont() { return PixelFont("Arial Black", 21); }
 
 QFont BoldFont() {
@@ -42,6 +43,21 @@ QFont LinkFont() {
     QFont font = WindowFont();
     font.setUnderline(true);
     return font;
+}
+
+// The keys for what the window otherwise offers only to the mouse: the
+// pencil buttons take no focus and the links are no tab stops. No control
+// of the window has a mnemonic, so none of them is taken.
+const QKeySequence kBackgroundKey(Qt::ALT | Qt::Key_B);
+const QKeySequence kCornerKey(Qt::ALT | Qt::Key_C);
+const QKeySequence kLinkKey(Qt::ALT | Qt::Key_L);
+
+// "Alt+B", as the desktop writes the key.
+QString KeyName(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
+
+// A control's tooltip, naming its key after what it does.
+QString TipWithKey(const QString& tip, const QKeySequence& key) {
+    return tip + " (" + KeyName(key) + ")";
 }
 
 template <typename Control>
@@ -66,9 +82,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setFixedSize(402, 390);
     setFont(WindowFont());
     setAttribute(Qt::WA_StyledBackground);
-    QIcon icon(":/worker16.xpm");
-    icon.addFile(":/worker40.xpm");
-    setWindowIcon(icon);
+    setWindowIcon(ProgramIcon());
 
     createLargeCorners();
     createColourChoosers();
@@ -94,6 +108,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     for (LinkLabel* link : promotionLinks_) {
         connect(link, &LinkLabel::Clicked, this, Guarded([this] { openLink(); }));
     }
+    // The pickers' keys are their own (QAbstractButton::setShortcut); the
+    // two links share one, since both open the same address.
+    connect(new QShortcut(kLinkKey, this), &QShortcut::activated, this,
+            Guarded([this] { openLink(); }));
     // The first preview is written and loaded before the window first shows.
     Guarded([this] { refreshPreview(); })();
 }
@@ -201,12 +219,18 @@ void MainWindow::nameForScreenReaders() {
     backgroundSwatch_->DescribeFill();
     SetScreenReaderName(*cornerSwatch_, "Corner and side color");
     cornerSwatch_->DescribeFill();
-    const std::array<std::pair<SpeedButton*, QString>, 2> pickers{
-        {{backgroundPicker_, "Choose the background color"},
-         {cornerPicker_, "Choose the corner and side color"}}};
-    for (const auto& [picker, name] : pickers) {
-        SetScreenReaderName(*picker, name);
-        picker->setToolTip(name);
+    struct Picker {
+        SpeedButton* button;
+        QString name;
+        QKeySequence key;
+    };
+    for (const Picker& picker : {Picker{backgroundPicker_, "Choose the background color", kBackgroundKey},
+                                 Picker{cornerPicker_, "Choose the corner and side color", kCornerKey}}) {
+        // The button's own shortcut, which its accessible interface offers
+        // as the key of its press action.
+        picker.button->setShortcut(picker.key);
+        SetScreenReaderName(*picker.button, picker.name, "Shortcut: " + KeyName(picker.key));
+        picker.button->setToolTip(TipWithKey(picker.name, picker.key));
     }
 
     // The size buttons and "Create corners" are named by their captions.
@@ -228,7 +252,12 @@ void MainWindow::nameForScreenReaders() {
     NamePreviewCells(smallPreview_.cells, CornerSize::Small);
 
     for (LinkLabel* link : promotionLinks_) {
-        SetScreenReaderName(*link, link->text(), kPromotionalAddress);
+        link->SetKeyBinding(kLinkKey);
+        const QString address(kPromotionalAddress);
+        SetScreenReaderName(
+            *link, link->text(),
+            "Opens " + address + " in your browser. Shortcut: " + KeyName(kLinkKey));
+        link->setToolTip(TipWithKey(address, kLinkKey));
     }
 }
 

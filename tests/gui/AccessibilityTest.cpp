@@ -102,11 +102,9 @@ private slots:
         QTest::newRow("corner swatch")
             << "corner swatch" << "Corner and side color" << "#0000FF" << int(QAccessible::Graphic);
         QTest::newRow("background pencil") << "background pencil" << "Choose the background color"
-                                           << "Choose the background color"
-                                           << int(QAccessible::Button);
-        QTest::newRow("corner pencil")
-            << "corner pencil" << "Choose the corner and side color"
-            << "Choose the corner and side color" << int(QAccessible::Button);
+                                           << "Shortcut: Alt+B" << int(QAccessible::Button);
+        QTest::newRow("corner pencil") << "corner pencil" << "Choose the corner and side color"
+                                       << "Shortcut: Alt+C" << int(QAccessible::Button);
         QTest::newRow("Large") << "Large" << "Large" << "Corner tiles of 41 by 41 pixels"
                                << int(QAccessible::RadioButton);
         QTest::newRow("Small") << "Small" << "Small" << "Corner tiles of 25 by 25 pixels"
@@ -128,11 +126,13 @@ private slots:
         QTest::newRow("Small bottom-right cell")
             << "Small bottom-right cell" << "Bottom-right corner" << "corner4.jpg, 25 by 25 pixels"
             << int(QAccessible::Graphic);
+        const QString linkDescription =
+            "Opens https://developer.mozilla.org/ in your browser. Shortcut: Alt+L";
         QTest::newRow("first link")
             << "first link" << "Visit MDN Web Docs - Resources for Developers, by Developers"
-            << "https://developer.mozilla.org/" << int(QAccessible::Link);
+            << linkDescription << int(QAccessible::Link);
         QTest::newRow("second link") << "second link" << "Want to Make Money Online?"
-                                     << "https://developer.mozilla.org/" << int(QAccessible::Link);
+                                     << linkDescription << int(QAccessible::Link);
         QTest::newRow("logo") << "logo" << "Orbelle logo" << "" << int(QAccessible::Graphic);
         QTest::newRow("a label") << "size label" << "Corner size:" << ""
                                  << int(QAccessible::StaticText);
@@ -149,9 +149,69 @@ private slots:
         QCOMPARE(int(Interface(widget)->role()), role);
     }
 
-    void pencilButtonsHaveTooltipsNamingTheirColour() {
-        QCOMPARE(window_->backgroundPicker()->toolTip(), QString("Choose the background color"));
-        QCOMPARE(window_->cornerPicker()->toolTip(), QString("Choose the corner and side color"));
+    void tooltipsNameTheColourOrAddressAndTheKey_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("background pencil")
+            << "background pencil" << "Choose the background color (Alt+B)";
+        QTest::newRow("corner pencil") << "corner pencil" << "Choose the corner and side color (Alt+C)";
+        QTest::newRow("first link") << "first link" << "https://developer.mozilla.org/ (Alt+L)";
+        QTest::newRow("second link") << "second link" << "https://developer.mozilla.org/ (Alt+L)";
+    }
+
+    void tooltipsNameTheColourOrAddressAndTheKey() {
+        QFETCH(QString, control);
+        QFETCH(QString, tooltip);
+        QCOMPARE(Control(control)->toolTip(), tooltip);
+    }
+
+    // What a screen reader's list of actions offers: the press action with
+    // its key. The key, pressed in the window, does what the press does.
+    void pressActionsOfferTheirKeys_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("opens");  // "colour dialog" or the address
+        QTest::newRow("background pencil") << "background pencil" << "Alt+B" << "colour dialog";
+        QTest::newRow("corner pencil") << "corner pencil" << "Alt+C" << "colour dialog";
+        QTest::newRow("first link") << "first link" << "Alt+L" << "https://developer.mozilla.org/";
+        QTest::newRow("second link") << "second link" << "Alt+L" << "https://developer.mozilla.org/";
+    }
+
+    void pressActionsOfferTheirKeys() {
+        QFETCH(QString, control);
+        QFETCH(QString, key);
+        QFETCH(QString, opens);
+        QAccessibleActionInterface* actions = Interface(Control(control))->actionInterface();
+        QVERIFY(actions != nullptr);
+        const QString press = QAccessibleActionInterface::pressAction();
+        QVERIFY(actions->actionNames().contains(press));
+        QCOMPARE(actions->keyBindingsForAction(press), QStringList{key});
+
+        OpenedUrls desktop;
+        DialogScript user({Cancel()});
+        const QKeyCombination pressed = QKeySequence::fromString(key)[0];
+        QTest::keyClick(window_.get(), pressed.key(), pressed.keyboardModifiers());
+        if (opens == "colour dialog") {
+            // The button shows itself pressed for a moment, as on a click.
+            QTRY_COMPARE(user.Shown().size(), 1u);
+            QCOMPARE(user.Shown().front().kind, opens);
+            QVERIFY(desktop.All().isEmpty());
+        } else {
+            QCOMPARE(desktop.All(), QList<QUrl>{QUrl(opens)});
+            QCOMPARE(user.Shown().size(), 0u);
+        }
+        // The keyboard focus stays where it was.
+        QCOMPARE(QApplication::focusWidget(), window_->createButton());
+    }
+
+    void pencilPressedThroughItsInterfaceOpensTheColourDialog() {
+        DialogScript user({ChooseColour(QColor("#336699"))});
+        Interface(window_->cornerPicker())
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(user.Shown().size(), 1u);
+        QCOMPARE(user.Shown().front().startColour, QColor("#0000FF"));
+        QCOMPARE(DescriptionOf(window_->cornerSwatch()), QString("#336699"));
     }
 
     void keyboardStates() {
