@@ -2,6 +2,7 @@
 
 #include "Bevel.h"
 #include "LinkLabel.h"
+#include "MainWindow.h"
 #include "PictureBox.h"
 #include "Shape.h"
 
@@ -38,7 +39,56 @@ public:
     }
 };
 
+// The main window, whose children a screen reader meets in reading order
+// rather than in the order Qt keeps them, which is the order they are drawn
+// in. Decoration is no child.
+class AccessibleMainWindow : public QAccessibleWidget {
+public:
+    explicit AccessibleMainWindow(MainWindow* window) : QAccessibleWidget(window) {}
+
+    int childCount() const override {
+        const auto* window = mainWindow();
+        return window != nullptr ? int(window->ControlsInReadingOrder().size())
+                                 : QAccessibleWidget::childCount();
+    }
+
+    QAccessibleInterface* child(int index) const override {
+        const auto* window = mainWindow();
+        if (window == nullptr) return QAccessibleWidget::child(index);
+        const QList<QWidget*> controls = window->ControlsInReadingOrder();
+        if (index < 0 || index >= controls.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(controls[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* window = mainWindow();
+        if (window == nullptr) return QAccessibleWidget::indexOfChild(child);
+        if (child == nullptr) return -1;
+        return int(window->ControlsInReadingOrder().indexOf(child->object()));
+    }
+
+    // The control drawn on top at the point, as the mouse finds it.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const auto* window = mainWindow();
+        if (window == nullptr) return QAccessibleWidget::childAt(x, y);
+        QWidget* hit = window->childAt(window->mapFromGlobal(QPoint(x, y)));
+        while (hit != nullptr && hit->parentWidget() != window) {
+            hit = hit->parentWidget();
+        }
+        if (hit == nullptr || !window->ControlsInReadingOrder().contains(hit)) return nullptr;
+        return QAccessible::queryAccessibleInterface(hit);
+    }
+
+private:
+    // None while the window is being taken apart: its children go after its
+    // own part of the object is gone.
+    const MainWindow* mainWindow() const { return qobject_cast<const MainWindow*>(object()); }
+};
+
 QAccessibleInterface* WindowWidgetInterface(const QString&, QObject* object) {
+    if (auto* window = qobject_cast<MainWindow*>(object)) {
+        return new AccessibleMainWindow(window);
+    }
     if (auto* link = qobject_cast<LinkLabel*>(object)) {
         return new AccessibleLink(link);
     }

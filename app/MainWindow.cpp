@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QShortcut>
+#include <algorithm>
 #include <utility>
 
 namespace orbelle {
@@ -161,8 +162,8 @@ void MainWindow::createBanner() {
 }
 
 void MainWindow::createInstructions() {
-    // Created third, second, first and fourth line, as ever: screen readers
-    // read them in that order.
+    // Created third, second, first and fourth line, as ever; screen readers
+    // read them from the top (ControlsInReadingOrder).
     instructions_[2] =
         new Label(this, {16, 104},
                   "Then select the color that you want your corners - check that it looks good  ",
@@ -240,16 +241,16 @@ void MainWindow::nameForScreenReaders() {
         "Saves a page and its eight tiles into a folder you choose");
 
     SetScreenReaderName(*previewBackground_, "Preview");
-    describePreview();
-    // Connected before the size switch, so that the description has changed
-    // by the time the switch runs.
-    connect(largeButton_, &QRadioButton::toggled, previewBackground_,
-            [this] { describePreview(); });
     SetScreenReaderName(*previewFrame_, "Preview frame");
     SetScreenReaderName(*largePreview_.centre, "Center of the preview");
     SetScreenReaderName(*smallPreview_.centre, "Center of the preview");
-    NamePreviewCells(largePreview_.cells, CornerSize::Large);
-    NamePreviewCells(smallPreview_.cells, CornerSize::Small);
+    NamePreviewCells(largePreview_.cells);
+    NamePreviewCells(smallPreview_.cells);
+    describePreview();
+    // Connected before the size switch, so that the description has changed
+    // by the time the switch runs, also when the switch then fails.
+    connect(largeButton_, &QRadioButton::toggled, previewBackground_,
+            [this] { describePreview(); });
 
     for (LinkLabel* link : promotionLinks_) {
         link->SetKeyBinding(kLinkKey);
@@ -262,8 +263,13 @@ void MainWindow::nameForScreenReaders() {
 }
 
 void MainWindow::describePreview() {
-    previewBackground_->setAccessibleDescription(
-        PreviewDescription(largeButton_->isChecked() ? CornerSize::Large : CornerSize::Small));
+    const CornerSize size = largeButton_->isChecked() ? CornerSize::Large : CornerSize::Small;
+    const std::array<PictureBox*, 8>& shown = previewOf(size).cells;
+    const bool loaded = std::any_of(shown.begin(), shown.end(),
+                                    [](const PictureBox* cell) { return !cell->Picture().isNull(); });
+    previewBackground_->setAccessibleDescription(PreviewDescription(size, loaded));
+    DescribePreviewCells(largePreview_.cells, CornerSize::Large);
+    DescribePreviewCells(smallPreview_.cells, CornerSize::Small);
 }
 
 void MainWindow::refreshPreview() {
@@ -279,6 +285,7 @@ void MainWindow::refreshPreview() {
     for (std::size_t tile = 0; tile < cells.size(); ++tile) {
         cells[tile]->SetPicture(pictures[tile]);
     }
+    describePreview();
 }
 
 void MainWindow::pickBackground() { pickColour(settings_.background); }
@@ -330,6 +337,26 @@ void MainWindow::createCorners() {
         // The desktop opens it with its program for HTML files; nothing waits.
         QDesktopServices::openUrl(QUrl::fromLocalFile(saveDialog_.FileName()));
     }
+}
+
+QList<QWidget*> MainWindow::ControlsInReadingOrder() const {
+    QList<QWidget*> controls{bannerTitle_, bannerTagline_, logo_};
+    for (Label* line : instructions_) {
+        controls << line;
+    }
+    controls << backgroundLabel_ << backgroundSwatch_ << backgroundPicker_ << cornerLabel_
+             << cornerSwatch_ << cornerPicker_ << previewLabel_ << previewBackground_;
+    // The cells row by row. Only the set of the selected size shows; the
+    // other is there, hidden, as it is for the window's own drawing.
+    for (const PreviewSet* set : {&largePreview_, &smallPreview_}) {
+        const std::array<PictureBox*, 8>& cells = set->cells;
+        controls << cells[0] << cells[4] << cells[1] << cells[6] << set->centre << cells[5]
+                 << cells[2] << cells[7] << cells[3];
+    }
+    controls << sizeLabel_ << largeButton_ << smallButton_ << createButton_ << promotionLinks_[1]
+             << promotionLinks_[0];
+    controls.removeAll(nullptr);
+    return controls;
 }
 
 const MainWindow::PreviewSet& MainWindow::previewOf(CornerSize size) const {

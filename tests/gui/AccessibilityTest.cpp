@@ -4,6 +4,7 @@
 #include "DialogScript.h"
 #include "OpenedUrls.h"
 #include "WindowFixture.h"
+#include "WorkingFolder.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -123,9 +124,10 @@ private slots:
         QTest::newRow("Large right cell") << "Large right cell" << "Right side"
                                           << "side2.jpg, 41 by 41 pixels"
                                           << int(QAccessible::Graphic);
-        QTest::newRow("Small bottom-right cell")
-            << "Small bottom-right cell" << "Bottom-right corner" << "corner4.jpg, 25 by 25 pixels"
-            << int(QAccessible::Graphic);
+        // The Small set has never been loaded: it claims no tile.
+        QTest::newRow("Small bottom-right cell") << "Small bottom-right cell"
+                                                 << "Bottom-right corner" << "Empty"
+                                                 << int(QAccessible::Graphic);
         const QString linkDescription =
             "Opens https://developer.mozilla.org/ in your browser. Shortcut: Alt+L";
         QTest::newRow("first link")
@@ -262,6 +264,103 @@ private slots:
         QCOMPARE(DescriptionOf(window_->previewBackground()), small);
         QTest::mouseClick(window_->largeButton(), Qt::LeftButton);
         QCOMPARE(DescriptionOf(window_->previewBackground()), large);
+    }
+
+    // Top to bottom and left to right, one column after the other, though
+    // the controls are created and drawn in another order. The banner's
+    // ground and the preview's frame are decoration, not children.
+    void windowChildrenComeInReadingOrder() {
+        QAccessibleInterface* window = Interface(window_.get());
+        QStringList shown;
+        QStringList hidden;
+        for (int index = 0; index < window->childCount(); ++index) {
+            QAccessibleInterface* child = window->child(index);
+            QVERIFY(child != nullptr);
+            QCOMPARE(window->indexOfChild(child), index);
+            QCOMPARE(child->parent()->object(), window_.get());
+            (child->state().invisible ? hidden : shown) << child->text(QAccessible::Name);
+        }
+        const QStringList cells{"Top-left corner",       "Top side",
+                                "Top-right corner",      "Left side",
+                                "Center of the preview", "Right side",
+                                "Bottom-left corner",    "Bottom side",
+                                "Bottom-right corner"};
+        QStringList expected{"Orbelle",
+                             "Create quick corners for your tables!",
+                             "Orbelle logo",
+                             "Now you can create rounded corners for your tables in just seconds.",
+                             "Simply select the background color of your web page",
+                             "Then select the color that you want your corners - check that it "
+                             "looks good  ",
+                             "in the preview then select the \"Create corners\" button.",
+                             "Background color:",
+                             "Background color",
+                             "Choose the background color",
+                             "Corner and side color:",
+                             "Corner and side color",
+                             "Choose the corner and side color",
+                             "Preview",
+                             "Preview"};
+        expected << cells
+                 << QStringList{"Corner size:", "Large", "Small", "Create corners",
+                                "Want to Make Money Online?",
+                                "Visit MDN Web Docs - Resources for Developers, by Developers"};
+        QCOMPARE(shown, expected);
+        QCOMPARE(hidden, cells);  // the Small set, after the Large one
+        QCOMPARE(window->indexOfChild(Interface(window_->findChild<Bevel*>())), -1);
+    }
+
+    // The mouse and a screen reader's pointer find the control drawn on top.
+    void childAtAPointIsTheControlDrawnThere() {
+        QAccessibleInterface* window = Interface(window_.get());
+        const QPoint topLeftCell = window_->mapToGlobal(QPoint(240, 190));
+        QCOMPARE(window->childAt(topLeftCell.x(), topLeftCell.y())->object(),
+                 window_->largePreview().cells[0]);
+        const QPoint picker = window_->mapToGlobal(QPoint(120, 230));
+        QCOMPARE(window->childAt(picker.x(), picker.y())->object(), window_->cornerPicker());
+    }
+
+    // With neither working folder usable no tile can be written: the
+    // preview shows only its centre and says so.
+    void previewWithoutTilesIsDescribedAsEmpty() {
+        window_.Close();
+        {
+            const BlockedWorkingFolder blocked;
+            const DialogScript user;  // answers the error box
+            window_.Build();
+            QCOMPARE(user.Shown().size(), 1u);
+        }
+        QVERIFY(window_.ShowActive());
+        const QString empty = "Empty: no tiles, only a square of the corner color";
+        QCOMPARE(DescriptionOf(window_->previewBackground()), empty);
+        for (const MainWindow::PreviewSet* set : {&window_->largePreview(), &window_->smallPreview()}) {
+            for (PictureBox* cell : set->cells) {
+                QCOMPARE(DescriptionOf(cell), QString("Empty"));
+            }
+        }
+        {
+            const BlockedWorkingFolder blocked;
+            const DialogScript user;
+            QTest::mouseClick(window_->smallButton(), Qt::LeftButton);
+            QCOMPARE(user.Shown().size(), 1u);
+        }
+        QCOMPARE(DescriptionOf(window_->previewBackground()), empty);
+        // Once tiles can be written, the next refresh loads and describes them.
+        QTest::mouseClick(window_->largeButton(), Qt::LeftButton);
+        QCOMPARE(DescriptionOf(window_->previewBackground()),
+                 QString("The eight Large tiles, 41 by 41 pixels each, round a square of the "
+                         "corner color"));
+        QCOMPARE(DescriptionOf(window_->largePreview().cells[0]),
+                 QString("corner1.jpg, 41 by 41 pixels"));
+        QCOMPARE(DescriptionOf(window_->smallPreview().cells[0]), QString("Empty"));
+    }
+
+    void smallCellsAreDescribedOnceLoaded() {
+        QTest::mouseClick(window_->smallButton(), Qt::LeftButton);
+        QCOMPARE(DescriptionOf(window_->smallPreview().cells[3]),
+                 QString("corner4.jpg, 25 by 25 pixels"));
+        QCOMPARE(DescriptionOf(window_->largePreview().cells[3]),
+                 QString("corner4.jpg, 41 by 41 pixels"));
     }
 
     void linkPressedThroughItsInterfaceOpensTheAddress() {
