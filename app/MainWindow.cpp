@@ -1,8 +1,10 @@
 #include "MainWindow.h"
 
+#include "Application.h"
 #include "ApplicationTitle.h"
 #include "CreateCorners.h"
 #include "EnterPresses.h"
+#include "ErrorDisplay.h"
 #include "Guard.h"
 #include "LocalPath.h"
 #include "Look.h"
@@ -113,6 +115,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     // two links share one, since both open the same address.
     connect(new QShortcut(kLinkKey, this), &QShortcut::activated, this,
             Guarded([this] { openLink(); }));
+    // Errors from now on, the first preview's included, show over this window,
+    // which is placed where it will show: an error box centres on it.
+    PlaceCentred(*this);
+    SetErrorDisplayOwner(this);
     // The first preview is written and loaded before the window first shows.
     Guarded([this] { refreshPreview(); })();
 }
