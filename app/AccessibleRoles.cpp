@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "PictureBox.h"
 #include "Shape.h"
+#include "SpeedButton.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -37,6 +38,38 @@ public:
             QAccessibleWidget::doAction(actionName);
         }
     }
+};
+
+// A pencil button. Qt's own interface for a tool button clicks it within the
+// call, so a screen reader waiting for the answer would wait as long as the
+// colour dialog stays open; this one presses it as a push button's does: it
+// shows pressed for a moment and clicks once the call has returned.
+class AccessibleSpeedButton : public QAccessibleWidget {
+public:
+    explicit AccessibleSpeedButton(SpeedButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) {
+            if (widget()->isEnabled()) button()->animateClick();
+        } else {
+            QAccessibleWidget::doAction(actionName);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString& actionName) const override {
+        if (actionName == pressAction() && !button()->shortcut().isEmpty()) {
+            return {button()->shortcut().toString()};
+        }
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
+private:
+    SpeedButton* button() const { return static_cast<SpeedButton*>(widget()); }
 };
 
 // The main window, whose children a screen reader meets in reading order
@@ -88,6 +121,9 @@ private:
 QAccessibleInterface* WindowWidgetInterface(const QString&, QObject* object) {
     if (auto* window = qobject_cast<MainWindow*>(object)) {
         return new AccessibleMainWindow(window);
+    }
+    if (auto* button = qobject_cast<SpeedButton*>(object)) {
+        return new AccessibleSpeedButton(button);
     }
     if (auto* link = qobject_cast<LinkLabel*>(object)) {
         return new AccessibleLink(link);

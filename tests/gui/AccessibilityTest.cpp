@@ -206,12 +206,15 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window_->createButton());
     }
 
+    // The press returns before the dialog opens, so that a screen reader
+    // waiting for its answer is not held up while the dialog is open.
     void pencilPressedThroughItsInterfaceOpensTheColourDialog() {
         DialogScript user({ChooseColour(QColor("#336699"))});
         Interface(window_->cornerPicker())
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(user.Shown().size(), 1u);
+        QCOMPARE(user.Shown().size(), 0u);
+        QTRY_COMPARE(user.Shown().size(), 1u);
         QCOMPARE(user.Shown().front().startColour, QColor("#0000FF"));
         QCOMPARE(DescriptionOf(window_->cornerSwatch()), QString("#336699"));
     }
