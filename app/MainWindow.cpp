@@ -231,8 +231,10 @@ void MainWindow::nameForScreenReaders() {
         QString name;
         QKeySequence key;
     };
-    for (const Picker& picker : {Picker{backgroundPicker_, "Choose the background color", kBackgroundKey},
-                                 Picker{cornerPicker_, "Choose the corner and side color", kCornerKey}}) {
+    const std::array<Picker, 2> pickers{
+        {{backgroundPicker_, "Choose the background color", kBackgroundKey},
+         {cornerPicker_, "Choose the corner and side color", kCornerKey}}};
+    for (const Picker& picker : pickers) {
         // The button's own shortcut, which its accessible interface offers
         // as the key of its press action.
         picker.button->setShortcut(picker.key);
@@ -271,8 +273,9 @@ void MainWindow::nameForScreenReaders() {
 void MainWindow::describePreview() {
     const CornerSize size = largeButton_->isChecked() ? CornerSize::Large : CornerSize::Small;
     const std::array<PictureBox*, 8>& shown = previewOf(size).cells;
-    const bool loaded = std::any_of(shown.begin(), shown.end(),
-                                    [](const PictureBox* cell) { return !cell->Picture().isNull(); });
+    const bool loaded = std::any_of(shown.begin(), shown.end(), [](const PictureBox* cell) {
+        return !cell->Picture().isNull();
+    });
     previewBackground_->setAccessibleDescription(PreviewDescription(size, loaded));
     DescribePreviewCells(largePreview_.cells, CornerSize::Large);
     DescribePreviewCells(smallPreview_.cells, CornerSize::Small);

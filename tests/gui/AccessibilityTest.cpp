@@ -156,7 +156,8 @@ private slots:
         QTest::addColumn<QString>("tooltip");
         QTest::newRow("background pencil")
             << "background pencil" << "Choose the background color (Alt+B)";
-        QTest::newRow("corner pencil") << "corner pencil" << "Choose the corner and side color (Alt+C)";
+        QTest::newRow("corner pencil")
+            << "corner pencil" << "Choose the corner and side color (Alt+C)";
         QTest::newRow("first link") << "first link" << "https://developer.mozilla.org/ (Alt+L)";
         QTest::newRow("second link") << "second link" << "https://developer.mozilla.org/ (Alt+L)";
     }
@@ -175,8 +176,9 @@ private slots:
         QTest::addColumn<QString>("opens");  // "colour dialog" or the address
         QTest::newRow("background pencil") << "background pencil" << "Alt+B" << "colour dialog";
         QTest::newRow("corner pencil") << "corner pencil" << "Alt+C" << "colour dialog";
-        QTest::newRow("first link") << "first link" << "Alt+L" << "https://developer.mozilla.org/";
-        QTest::newRow("second link") << "second link" << "Alt+L" << "https://developer.mozilla.org/";
+        const QString address = "https://developer.mozilla.org/";
+        QTest::newRow("first link") << "first link" << "Alt+L" << address;
+        QTest::newRow("second link") << "second link" << "Alt+L" << address;
     }
 
     void pressActionsOfferTheirKeys() {
@@ -288,13 +290,14 @@ private slots:
                                 "Center of the preview", "Right side",
                                 "Bottom-left corner",    "Bottom side",
                                 "Bottom-right corner"};
+        const QString thirdLine = QString("Then select the color that you want your corners - ") +
+                                  "check that it looks good  ";
         QStringList expected{"Orbelle",
                              "Create quick corners for your tables!",
                              "Orbelle logo",
                              "Now you can create rounded corners for your tables in just seconds.",
                              "Simply select the background color of your web page",
-                             "Then select the color that you want your corners - check that it "
-                             "looks good  ",
+                             thirdLine,
                              "in the preview then select the \"Create corners\" button.",
                              "Background color:",
                              "Background color",
@@ -336,7 +339,7 @@ private slots:
         QVERIFY(window_.ShowActive());
         const QString empty = "Empty: no tiles, only a square of the corner color";
         QCOMPARE(DescriptionOf(window_->previewBackground()), empty);
-        for (const MainWindow::PreviewSet* set : {&window_->largePreview(), &window_->smallPreview()}) {
+        for (const auto* set : {&window_->largePreview(), &window_->smallPreview()}) {
             for (PictureBox* cell : set->cells) {
                 QCOMPARE(DescriptionOf(cell), QString("Empty"));
             }

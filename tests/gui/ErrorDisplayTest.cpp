@@ -68,7 +68,8 @@ private slots:
     // Qt would break a long path after any slash or hyphen; the box breaks
     // lines at spaces only, and keeps its text as it was for screen readers.
     void longMessageIsWrappedAtSpacesOnly() {
-        const QString path = "/home/someone/web-pages/site-2024/tables/corner-tiles/blue/Table.html";
+        const QString path =
+            "/home/someone/web-pages/site-2024/tables/corner-tiles/blue/Table.html";
         const QString message = "Cannot create file \"" + path + "\". No such file or directory";
         DialogScript user;
         ShowErrorMessage(message.toStdString());
@@ -89,8 +90,8 @@ private slots:
         QCOMPARE(WrappedAtSpaces("one two three", metrics, width), QString("one two\nthree"));
         QCOMPARE(WrappedAtSpaces("one\ntwo three", metrics, width), QString("one\ntwo three"));
         // A sentence that fits on a line starts one rather than being broken.
-        QCOMPARE(WrappedAtSpaces("One. Two three.", metrics, metrics.horizontalAdvance("Two three.")),
-                 QString("One.\nTwo three."));
+        const int sentence = metrics.horizontalAdvance("Two three.");
+        QCOMPARE(WrappedAtSpaces("One. Two three.", metrics, sentence), QString("One.\nTwo three."));
         QCOMPARE(WrappedAtSpaces("One. Two three.", metrics, metrics.horizontalAdvance("One. Two")),
                  QString("One. Two\nthree."));
         // A word wider than the width stands on a line of its own, whole.
@@ -115,8 +116,8 @@ private slots:
         QVERIFY(folder.isValid());
         {
             DialogScript user({ChooseFile(folder.filePath("Table.html")), ClickEscapeButton(),
-                               ChooseFile(folder.filePath("missing/Table.html")), ClickDefaultButton(),
-                               Cancel()});
+                               ChooseFile(folder.filePath("missing/Table.html")),
+                               ClickDefaultButton(), Cancel()});
             QTest::keyClick(window->createButton(), Qt::Key_Return);
             QTest::keyClick(window->createButton(), Qt::Key_Return);
             QTest::mouseClick(window->backgroundPicker(), Qt::LeftButton);
