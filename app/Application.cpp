@@ -2,6 +2,7 @@
 
 #include "AccessibleRoles.h"
 #include "ApplicationTitle.h"
+#include "Look.h"
 #include "NoSettingsFiles.h"
 
 #include <QApplication>
@@ -37,13 +38,20 @@ void InitialiseApplication() {
     // that Debian ships (fonts-liberation2, fonts-lato).
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Arial Black", "Lato Black");
+    // What the window has, its dialogs and tooltips have too.
+    QApplication::setFont(WindowFont());
+    QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     qApp->setStyleSheet(ReadSkin());
 }
 
-void ShowCentred(QWidget& window, QWidget& focus) {
+void PlaceCentred(QWidget& window) {
     const QRect screen = window.screen()->availableGeometry();
     window.move(screen.center() - window.rect().center());
+}
+
+void ShowCentred(QWidget& window, QWidget& focus) {
+    PlaceCentred(window);
     focus.setFocus();
     window.show();
     window.activateWindow();

@@ -2,6 +2,8 @@
 
 #include "Label.h"
 
+#include <QKeySequence>
+
 class QMouseEvent;
 
 namespace orbelle {
@@ -14,12 +16,20 @@ class LinkLabel : public Label {
 public:
     LinkLabel(QWidget* parent, QPoint at, const QString& text, const QFont& font);
 
+    // The key that presses the link, which its owner provides; the link's
+    // accessible interface offers it with the press action.
+    void SetKeyBinding(const QKeySequence& key) { keyBinding_ = key; }
+    const QKeySequence& KeyBinding() const { return keyBinding_; }
+
 signals:
     void Clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QKeySequence keyBinding_;
 };
 
 }  // namespace orbelle

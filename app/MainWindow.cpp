@@ -1,10 +1,13 @@
 #include "MainWindow.h"
 
+#include "Application.h"
 #include "ApplicationTitle.h"
 #include "CreateCorners.h"
 #include "EnterPresses.h"
+#include "ErrorDisplay.h"
 #include "Guard.h"
 #include "LocalPath.h"
+#include "Look.h"
 #include "MakeTiles.h"
 #include "Promotion.h"
 #include "Question.h"
@@ -15,8 +18,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QIcon>
 #include <QImage>
+#include <QKeySequence>
+#include <QShortcut>
+#include <algorithm>
 #include <utility>
 
 namespace orbelle {
@@ -29,7 +34,6 @@ QFont PixelFont(const char* family, int pixelSize) {
     return font;
 }
 
-QFont WindowFont() { return PixelFont("MS Sans Serif", 11); }
 QFont BannerFont() { return PixelFont("Arial Black", 21); }
 
 QFont BoldFont() {
@@ -42,6 +46,21 @@ QFont LinkFont() {
     QFont font = WindowFont();
     font.setUnderline(true);
     return font;
+}
+
+// The keys for what the window otherwise offers only to the mouse: the
+// pencil buttons take no focus and the links are no tab stops. No control
+// of the window has a mnemonic, so none of them is taken.
+const QKeySequence kBackgroundKey(Qt::ALT | Qt::Key_B);
+const QKeySequence kCornerKey(Qt::ALT | Qt::Key_C);
+const QKeySequence kLinkKey(Qt::ALT | Qt::Key_L);
+
+// "Alt+B", as the desktop writes the key.
+QString KeyName(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
+
+// A control's tooltip, naming its key after what it does.
+QString TipWithKey(const QString& tip, const QKeySequence& key) {
+    return tip + " (" + KeyName(key) + ")";
 }
 
 template <typename Control>
@@ -66,9 +85,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setFixedSize(402, 390);
     setFont(WindowFont());
     setAttribute(Qt::WA_StyledBackground);
-    QIcon icon(":/worker16.xpm");
-    icon.addFile(":/worker40.xpm");
-    setWindowIcon(icon);
+    setWindowIcon(ProgramIcon());
 
     createLargeCorners();
     createColourChoosers();
@@ -94,6 +111,14 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     for (LinkLabel* link : promotionLinks_) {
         connect(link, &LinkLabel::Clicked, this, Guarded([this] { openLink(); }));
     }
+    // The pickers' keys are their own (QAbstractButton::setShortcut); the
+    // two links share one, since both open the same address.
+    connect(new QShortcut(kLinkKey, this), &QShortcut::activated, this,
+            Guarded([this] { openLink(); }));
+    // Errors from now on, the first preview's included, show over this window,
+    // which is placed where it will show: an error box centres on it.
+    PlaceCentred(*this);
+    SetErrorDisplayOwner(this);
     // The first preview is written and loaded before the window first shows.
     Guarded([this] { refreshPreview(); })();
 }
@@ -143,8 +168,8 @@ void MainWindow::createBanner() {
 }
 
 void MainWindow::createInstructions() {
-    // Created third, second, first and fourth line, as ever: screen readers
-    // read them in that order.
+    // Created third, second, first and fourth line, as ever; screen readers
+    // read them from the top (ControlsInReadingOrder).
     instructions_[2] =
         new Label(this, {16, 104},
                   "Then select the color that you want your corners - check that it looks good  ",
@@ -201,12 +226,20 @@ void MainWindow::nameForScreenReaders() {
     backgroundSwatch_->DescribeFill();
     SetScreenReaderName(*cornerSwatch_, "Corner and side color");
     cornerSwatch_->DescribeFill();
-    const std::array<std::pair<SpeedButton*, QString>, 2> pickers{
-        {{backgroundPicker_, "Choose the background color"},
-         {cornerPicker_, "Choose the corner and side color"}}};
-    for (const auto& [picker, name] : pickers) {
-        SetScreenReaderName(*picker, name);
-        picker->setToolTip(name);
+    struct Picker {
+        SpeedButton* button;
+        QString name;
+        QKeySequence key;
+    };
+    const std::array<Picker, 2> pickers{
+        {{backgroundPicker_, "Choose the background color", kBackgroundKey},
+         {cornerPicker_, "Choose the corner and side color", kCornerKey}}};
+    for (const Picker& picker : pickers) {
+        // The button's own shortcut, which its accessible interface offers
+        // as the key of its press action.
+        picker.button->setShortcut(picker.key);
+        SetScreenReaderName(*picker.button, picker.name, "Shortcut: " + KeyName(picker.key));
+        picker.button->setToolTip(TipWithKey(picker.name, picker.key));
     }
 
     // The size buttons and "Create corners" are named by their captions.
@@ -216,25 +249,36 @@ void MainWindow::nameForScreenReaders() {
         "Saves a page and its eight tiles into a folder you choose");
 
     SetScreenReaderName(*previewBackground_, "Preview");
-    describePreview();
-    // Connected before the size switch, so that the description has changed
-    // by the time the switch runs.
-    connect(largeButton_, &QRadioButton::toggled, previewBackground_,
-            [this] { describePreview(); });
     SetScreenReaderName(*previewFrame_, "Preview frame");
     SetScreenReaderName(*largePreview_.centre, "Center of the preview");
     SetScreenReaderName(*smallPreview_.centre, "Center of the preview");
-    NamePreviewCells(largePreview_.cells, CornerSize::Large);
-    NamePreviewCells(smallPreview_.cells, CornerSize::Small);
+    NamePreviewCells(largePreview_.cells);
+    NamePreviewCells(smallPreview_.cells);
+    describePreview();
+    // Connected before the size switch, so that the description has changed
+    // by the time the switch runs, also when the switch then fails.
+    connect(largeButton_, &QRadioButton::toggled, previewBackground_,
+            [this] { describePreview(); });
 
     for (LinkLabel* link : promotionLinks_) {
-        SetScreenReaderName(*link, link->text(), kPromotionalAddress);
+        link->SetKeyBinding(kLinkKey);
+        const QString address(kPromotionalAddress);
+        SetScreenReaderName(
+            *link, link->text(),
+            "Opens " + address + " in your browser. Shortcut: " + KeyName(kLinkKey));
+        link->setToolTip(TipWithKey(address, kLinkKey));
     }
 }
 
 void MainWindow::describePreview() {
-    previewBackground_->setAccessibleDescription(
-        PreviewDescription(largeButton_->isChecked() ? CornerSize::Large : CornerSize::Small));
+    const CornerSize size = largeButton_->isChecked() ? CornerSize::Large : CornerSize::Small;
+    const std::array<PictureBox*, 8>& shown = previewOf(size).cells;
+    const bool loaded = std::any_of(shown.begin(), shown.end(), [](const PictureBox* cell) {
+        return !cell->Picture().isNull();
+    });
+    previewBackground_->setAccessibleDescription(PreviewDescription(size, loaded));
+    DescribePreviewCells(largePreview_.cells, CornerSize::Large);
+    DescribePreviewCells(smallPreview_.cells, CornerSize::Small);
 }
 
 void MainWindow::refreshPreview() {
@@ -250,6 +294,7 @@ void MainWindow::refreshPreview() {
     for (std::size_t tile = 0; tile < cells.size(); ++tile) {
         cells[tile]->SetPicture(pictures[tile]);
     }
+    describePreview();
 }
 
 void MainWindow::pickBackground() { pickColour(settings_.background); }
@@ -301,6 +346,26 @@ void MainWindow::createCorners() {
         // The desktop opens it with its program for HTML files; nothing waits.
         QDesktopServices::openUrl(QUrl::fromLocalFile(saveDialog_.FileName()));
     }
+}
+
+QList<QWidget*> MainWindow::ControlsInReadingOrder() const {
+    QList<QWidget*> controls{bannerTitle_, bannerTagline_, logo_};
+    for (Label* line : instructions_) {
+        controls << line;
+    }
+    controls << backgroundLabel_ << backgroundSwatch_ << backgroundPicker_ << cornerLabel_
+             << cornerSwatch_ << cornerPicker_ << previewLabel_ << previewBackground_;
+    // The cells row by row. Only the set of the selected size shows; the
+    // other is there, hidden, as it is for the window's own drawing.
+    for (const PreviewSet* set : {&largePreview_, &smallPreview_}) {
+        const std::array<PictureBox*, 8>& cells = set->cells;
+        controls << cells[0] << cells[4] << cells[1] << cells[6] << set->centre << cells[5]
+                 << cells[2] << cells[7] << cells[3];
+    }
+    controls << sizeLabel_ << largeButton_ << smallButton_ << createButton_ << promotionLinks_[1]
+             << promotionLinks_[0];
+    controls.removeAll(nullptr);
+    return controls;
 }
 
 const MainWindow::PreviewSet& MainWindow::previewOf(CornerSize size) const {

@@ -11,6 +11,7 @@
 #include "Shape.h"
 #include "SpeedButton.h"
 
+#include <QList>
 #include <QPushButton>
 #include <QWidget>
 #include <array>
@@ -22,6 +23,8 @@ namespace orbelle {
 // The preview and "Create corners" hand them to the same calls that
 // orbelle-make makes.
 class MainWindow : public QWidget {
+    Q_OBJECT
+
 public:
     // One preview set: eight cells round a centre square in the corner
     // colour. Only the set of the selected corner size shows.
@@ -54,6 +57,13 @@ public:
     const std::array<LinkLabel*, 2>& promotionLinks() const { return promotionLinks_; }
     PictureBox* logo() const { return logo_; }
 
+    // The controls as a screen reader meets them: top to bottom and left to
+    // right, one column after the other (banner, instructions, colours,
+    // preview, size, "Create corners", links), whatever order they are
+    // drawn in. The banner's white ground and the preview's frame are
+    // decoration and are left out. Controls not yet created are left out.
+    QList<QWidget*> ControlsInReadingOrder() const;
+
 private:
     // Rewrites the tile set in the working folder and loads it into the
     // visible preview set; the hidden set keeps what it showed last.
@@ -79,8 +89,7 @@ private:
     const PreviewSet& previewOf(CornerSize size) const;
 
     // Called in this order, which is the order the controls are created in:
-    // a later control is drawn over an earlier one, and screen readers meet
-    // them in that order.
+    // a later control is drawn over an earlier one.
     void createLargeCorners();
     void createColourChoosers();
     void createLargeSidesAndCentre();
@@ -93,8 +102,10 @@ private:
     // Gives every control that a user can reach or read the name a screen
     // reader speaks and, where it helps, a description: the swatches their
     // colours and the preview its corner size, both kept up to date; the
-    // pencil buttons also get their names as tooltips.
+    // pencil buttons and the links also get their keys.
     void nameForScreenReaders();
+    // The preview and its cells described as they show now: the tiles of the
+    // selected size, or empty where none is loaded.
     void describePreview();
 
     Shape* previewBackground_ = nullptr;

@@ -1,5 +1,6 @@
 #include "Question.h"
 
+#include "MessageText.h"
 #include "ModalDialogs.h"
 
 #include <QMessageBox>
@@ -15,6 +16,7 @@ bool AskYesNo(QWidget* owner, const QString& question) {
     QPushButton* no = box.addButton("&No", QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
+    WrapMessageAtSpaces(box);
     RunModal(box);
     return box.clickedButton() == yes;
 }

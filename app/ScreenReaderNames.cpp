@@ -22,14 +22,25 @@ void SetScreenReaderName(QWidget& control, const QString& name, const QString& d
 
 QString TileSizeText(CornerSize size) { return QString("%1 by %1 pixels").arg(TileSize(size)); }
 
-void NamePreviewCells(const std::array<PictureBox*, 8>& cells, CornerSize size) {
+void NamePreviewCells(const std::array<PictureBox*, 8>& cells) {
     for (std::size_t cell = 0; cell < cells.size(); ++cell) {
-        SetScreenReaderName(*cells[cell], kCellNames[cell],
-                            QString("%1, %2").arg(kTileWindows[cell].fileName, TileSizeText(size)));
+        cells[cell]->setAccessibleName(kCellNames[cell]);
     }
 }
 
-QString PreviewDescription(CornerSize size) {
+void DescribePreviewCells(const std::array<PictureBox*, 8>& cells, CornerSize size) {
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        cells[cell]->setAccessibleDescription(
+            cells[cell]->Picture().isNull()
+                ? QString("Empty")
+                : QString("%1, %2").arg(kTileWindows[cell].fileName, TileSizeText(size)));
+    }
+}
+
+QString PreviewDescription(CornerSize size, bool loaded) {
+    if (!loaded) {
+        return "Empty: no tiles, only a square of the corner color";
+    }
     return QString("The eight %1 tiles, %2 each, round a square of the corner color")
         .arg(size == CornerSize::Large ? "Large" : "Small", TileSizeText(size));
 }

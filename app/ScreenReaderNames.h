@@ -19,10 +19,16 @@ void SetScreenReaderName(QWidget& control, const QString& name, const QString& d
 QString TileSizeText(CornerSize size);
 
 // Names the cells of a preview set, given in the order of the tile set's
-// files, by their place, and describes each by its file and size.
-void NamePreviewCells(const std::array<PictureBox*, 8>& cells, CornerSize size);
+// files, by their place.
+void NamePreviewCells(const std::array<PictureBox*, 8>& cells);
 
-// The preview's description while the corner size shows.
-QString PreviewDescription(CornerSize size);
+// Describes each cell of a preview set by its file and size while it shows a
+// tile, and as empty while it shows none (never loaded, or no tile could be
+// made).
+void DescribePreviewCells(const std::array<PictureBox*, 8>& cells, CornerSize size);
+
+// The preview's description while the corner size shows, its tiles loaded
+// or none of them.
+QString PreviewDescription(CornerSize size, bool loaded);
 
 }  // namespace orbelle

@@ -7,6 +7,8 @@ namespace orbelle {
 // A push button with a centred glyph and no caption that never takes the
 // keyboard focus: it is used with the mouse only.
 class SpeedButton : public QToolButton {
+    Q_OBJECT
+
 public:
     SpeedButton(QWidget* parent, const QPixmap& glyph);
 };

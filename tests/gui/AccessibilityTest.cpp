@@ -4,6 +4,7 @@
 #include "DialogScript.h"
 #include "OpenedUrls.h"
 #include "WindowFixture.h"
+#include "WorkingFolder.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -102,11 +103,9 @@ private slots:
         QTest::newRow("corner swatch")
             << "corner swatch" << "Corner and side color" << "#0000FF" << int(QAccessible::Graphic);
         QTest::newRow("background pencil") << "background pencil" << "Choose the background color"
-                                           << "Choose the background color"
-                                           << int(QAccessible::Button);
-        QTest::newRow("corner pencil")
-            << "corner pencil" << "Choose the corner and side color"
-            << "Choose the corner and side color" << int(QAccessible::Button);
+                                           << "Shortcut: Alt+B" << int(QAccessible::Button);
+        QTest::newRow("corner pencil") << "corner pencil" << "Choose the corner and side color"
+                                       << "Shortcut: Alt+C" << int(QAccessible::Button);
         QTest::newRow("Large") << "Large" << "Large" << "Corner tiles of 41 by 41 pixels"
                                << int(QAccessible::RadioButton);
         QTest::newRow("Small") << "Small" << "Small" << "Corner tiles of 25 by 25 pixels"
@@ -125,14 +124,17 @@ private slots:
         QTest::newRow("Large right cell") << "Large right cell" << "Right side"
                                           << "side2.jpg, 41 by 41 pixels"
                                           << int(QAccessible::Graphic);
-        QTest::newRow("Small bottom-right cell")
-            << "Small bottom-right cell" << "Bottom-right corner" << "corner4.jpg, 25 by 25 pixels"
-            << int(QAccessible::Graphic);
+        // The Small set has never been loaded: it claims no tile.
+        QTest::newRow("Small bottom-right cell") << "Small bottom-right cell"
+                                                 << "Bottom-right corner" << "Empty"
+                                                 << int(QAccessible::Graphic);
+        const QString linkDescription =
+            "Opens https://developer.mozilla.org/ in your browser. Shortcut: Alt+L";
         QTest::newRow("first link")
             << "first link" << "Visit MDN Web Docs - Resources for Developers, by Developers"
-            << "https://developer.mozilla.org/" << int(QAccessible::Link);
+            << linkDescription << int(QAccessible::Link);
         QTest::newRow("second link") << "second link" << "Want to Make Money Online?"
-                                     << "https://developer.mozilla.org/" << int(QAccessible::Link);
+                                     << linkDescription << int(QAccessible::Link);
         QTest::newRow("logo") << "logo" << "Orbelle logo" << "" << int(QAccessible::Graphic);
         QTest::newRow("a label") << "size label" << "Corner size:" << ""
                                  << int(QAccessible::StaticText);
@@ -149,9 +151,74 @@ private slots:
         QCOMPARE(int(Interface(widget)->role()), role);
     }
 
-    void pencilButtonsHaveTooltipsNamingTheirColour() {
-        QCOMPARE(window_->backgroundPicker()->toolTip(), QString("Choose the background color"));
-        QCOMPARE(window_->cornerPicker()->toolTip(), QString("Choose the corner and side color"));
+    void tooltipsNameTheColourOrAddressAndTheKey_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("background pencil")
+            << "background pencil" << "Choose the background color (Alt+B)";
+        QTest::newRow("corner pencil")
+            << "corner pencil" << "Choose the corner and side color (Alt+C)";
+        QTest::newRow("first link") << "first link" << "https://developer.mozilla.org/ (Alt+L)";
+        QTest::newRow("second link") << "second link" << "https://developer.mozilla.org/ (Alt+L)";
+    }
+
+    void tooltipsNameTheColourOrAddressAndTheKey() {
+        QFETCH(QString, control);
+        QFETCH(QString, tooltip);
+        QCOMPARE(Control(control)->toolTip(), tooltip);
+    }
+
+    // What a screen reader's list of actions offers: the press action with
+    // its key. The key, pressed in the window, does what the press does.
+    void pressActionsOfferTheirKeys_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("opens");  // "colour dialog" or the address
+        QTest::newRow("background pencil") << "background pencil" << "Alt+B" << "colour dialog";
+        QTest::newRow("corner pencil") << "corner pencil" << "Alt+C" << "colour dialog";
+        const QString address = "https://developer.mozilla.org/";
+        QTest::newRow("first link") << "first link" << "Alt+L" << address;
+        QTest::newRow("second link") << "second link" << "Alt+L" << address;
+    }
+
+    void pressActionsOfferTheirKeys() {
+        QFETCH(QString, control);
+        QFETCH(QString, key);
+        QFETCH(QString, opens);
+        QAccessibleActionInterface* actions = Interface(Control(control))->actionInterface();
+        QVERIFY(actions != nullptr);
+        const QString press = QAccessibleActionInterface::pressAction();
+        QVERIFY(actions->actionNames().contains(press));
+        QCOMPARE(actions->keyBindingsForAction(press), QStringList{key});
+
+        OpenedUrls desktop;
+        DialogScript user({Cancel()});
+        const QKeyCombination pressed = QKeySequence::fromString(key)[0];
+        QTest::keyClick(window_.get(), pressed.key(), pressed.keyboardModifiers());
+        if (opens == "colour dialog") {
+            // The button shows itself pressed for a moment, as on a click.
+            QTRY_COMPARE(user.Shown().size(), 1u);
+            QCOMPARE(user.Shown().front().kind, opens);
+            QVERIFY(desktop.All().isEmpty());
+        } else {
+            QCOMPARE(desktop.All(), QList<QUrl>{QUrl(opens)});
+            QCOMPARE(user.Shown().size(), 0u);
+        }
+        // The keyboard focus stays where it was.
+        QCOMPARE(QApplication::focusWidget(), window_->createButton());
+    }
+
+    // The press returns before the dialog opens, so that a screen reader
+    // waiting for its answer is not held up while the dialog is open.
+    void pencilPressedThroughItsInterfaceOpensTheColourDialog() {
+        DialogScript user({ChooseColour(QColor("#336699"))});
+        Interface(window_->cornerPicker())
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(user.Shown().size(), 0u);
+        QTRY_COMPARE(user.Shown().size(), 1u);
+        QCOMPARE(user.Shown().front().startColour, QColor("#0000FF"));
+        QCOMPARE(DescriptionOf(window_->cornerSwatch()), QString("#336699"));
     }
 
     void keyboardStates() {
@@ -202,6 +269,104 @@ private slots:
         QCOMPARE(DescriptionOf(window_->previewBackground()), small);
         QTest::mouseClick(window_->largeButton(), Qt::LeftButton);
         QCOMPARE(DescriptionOf(window_->previewBackground()), large);
+    }
+
+    // Top to bottom and left to right, one column after the other, though
+    // the controls are created and drawn in another order. The banner's
+    // ground and the preview's frame are decoration, not children.
+    void windowChildrenComeInReadingOrder() {
+        QAccessibleInterface* window = Interface(window_.get());
+        QStringList shown;
+        QStringList hidden;
+        for (int index = 0; index < window->childCount(); ++index) {
+            QAccessibleInterface* child = window->child(index);
+            QVERIFY(child != nullptr);
+            QCOMPARE(window->indexOfChild(child), index);
+            QCOMPARE(child->parent()->object(), window_.get());
+            (child->state().invisible ? hidden : shown) << child->text(QAccessible::Name);
+        }
+        const QStringList cells{"Top-left corner",       "Top side",
+                                "Top-right corner",      "Left side",
+                                "Center of the preview", "Right side",
+                                "Bottom-left corner",    "Bottom side",
+                                "Bottom-right corner"};
+        const QString thirdLine = QString("Then select the color that you want your corners - ") +
+                                  "check that it looks good  ";
+        QStringList expected{"Orbelle",
+                             "Create quick corners for your tables!",
+                             "Orbelle logo",
+                             "Now you can create rounded corners for your tables in just seconds.",
+                             "Simply select the background color of your web page",
+                             thirdLine,
+                             "in the preview then select the \"Create corners\" button.",
+                             "Background color:",
+                             "Background color",
+                             "Choose the background color",
+                             "Corner and side color:",
+                             "Corner and side color",
+                             "Choose the corner and side color",
+                             "Preview",
+                             "Preview"};
+        expected << cells
+                 << QStringList{"Corner size:", "Large", "Small", "Create corners",
+                                "Want to Make Money Online?",
+                                "Visit MDN Web Docs - Resources for Developers, by Developers"};
+        QCOMPARE(shown, expected);
+        QCOMPARE(hidden, cells);  // the Small set, after the Large one
+        QCOMPARE(window->indexOfChild(Interface(window_->findChild<Bevel*>())), -1);
+    }
+
+    // The mouse and a screen reader's pointer find the control drawn on top.
+    void childAtAPointIsTheControlDrawnThere() {
+        QAccessibleInterface* window = Interface(window_.get());
+        const QPoint topLeftCell = window_->mapToGlobal(QPoint(240, 190));
+        QCOMPARE(window->childAt(topLeftCell.x(), topLeftCell.y())->object(),
+                 window_->largePreview().cells[0]);
+        const QPoint picker = window_->mapToGlobal(QPoint(120, 230));
+        QCOMPARE(window->childAt(picker.x(), picker.y())->object(), window_->cornerPicker());
+    }
+
+    // With neither working folder usable no tile can be written: the
+    // preview shows only its centre and says so.
+    void previewWithoutTilesIsDescribedAsEmpty() {
+        window_.Close();
+        {
+            const BlockedWorkingFolder blocked;
+            const DialogScript user;  // answers the error box
+            window_.Build();
+            QCOMPARE(user.Shown().size(), 1u);
+        }
+        QVERIFY(window_.ShowActive());
+        const QString empty = "Empty: no tiles, only a square of the corner color";
+        QCOMPARE(DescriptionOf(window_->previewBackground()), empty);
+        for (const auto* set : {&window_->largePreview(), &window_->smallPreview()}) {
+            for (PictureBox* cell : set->cells) {
+                QCOMPARE(DescriptionOf(cell), QString("Empty"));
+            }
+        }
+        {
+            const BlockedWorkingFolder blocked;
+            const DialogScript user;
+            QTest::mouseClick(window_->smallButton(), Qt::LeftButton);
+            QCOMPARE(user.Shown().size(), 1u);
+        }
+        QCOMPARE(DescriptionOf(window_->previewBackground()), empty);
+        // Once tiles can be written, the next refresh loads and describes them.
+        QTest::mouseClick(window_->largeButton(), Qt::LeftButton);
+        QCOMPARE(DescriptionOf(window_->previewBackground()),
+                 QString("The eight Large tiles, 41 by 41 pixels each, round a square of the "
+                         "corner color"));
+        QCOMPARE(DescriptionOf(window_->largePreview().cells[0]),
+                 QString("corner1.jpg, 41 by 41 pixels"));
+        QCOMPARE(DescriptionOf(window_->smallPreview().cells[0]), QString("Empty"));
+    }
+
+    void smallCellsAreDescribedOnceLoaded() {
+        QTest::mouseClick(window_->smallButton(), Qt::LeftButton);
+        QCOMPARE(DescriptionOf(window_->smallPreview().cells[3]),
+                 QString("corner4.jpg, 25 by 25 pixels"));
+        QCOMPARE(DescriptionOf(window_->largePreview().cells[3]),
+                 QString("corner4.jpg, 41 by 41 pixels"));
     }
 
     void linkPressedThroughItsInterfaceOpensTheAddress() {

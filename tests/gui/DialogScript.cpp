@@ -6,6 +6,8 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -61,6 +63,14 @@ void Describe(const QColorDialog& dialog, ShownDialog& shown) {
 ShownDialog Describe(const QDialog& dialog) {
     ShownDialog shown;
     shown.title = dialog.windowTitle();
+    shown.owner = dialog.parentWidget();
+    shown.windowIcon = dialog.windowIcon().pixmap(16, 16).toImage();
+    const QFontInfo font(dialog.font());
+    shown.fontFamily = font.family();
+    shown.fontPixelSize = font.pixelSize();
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->isHidden() && !label->text().isEmpty()) shown.shownTexts << label->text();
+    }
     if (const auto* box = qobject_cast<const QMessageBox*>(&dialog)) {
         Describe(*box, shown);
     } else if (const auto* files = qobject_cast<const QFileDialog*>(&dialog)) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QImage>
 #include <QList>
 #include <QMessageBox>
 #include <QRect>
@@ -16,6 +17,11 @@ namespace orbelle::test {
 struct ShownDialog {
     QString kind;  // "file dialog", "message box" or "colour dialog"
     QString title;
+    const QWidget* owner = nullptr;  // the window it is the dialog of
+    QImage windowIcon;               // its title bar's icon at 16 by 16 pixels
+    QString fontFamily;              // as drawn, after substitution
+    int fontPixelSize = 0;
+    QStringList shownTexts;          // what its labels show, as drawn
     // Message boxes.
     QString text;
     Qt::TextFormat textFormat = Qt::AutoText;

@@ -91,6 +91,21 @@ private slots:
         QVERIFY(window_->largeButton()->isChecked());
     }
 
+    // The keys of the pencil buttons and the links leave the tab order as it
+    // was: "Create corners" and the selected size button, nothing else.
+    void shortcutsLeaveTheTabOrderAlone() {
+        DialogScript user;
+        for (const auto key : {Qt::Key_B, Qt::Key_C}) {
+            QTest::keyClick(window_.get(), key, Qt::AltModifier);
+        }
+        QTRY_COMPARE(user.Shown().size(), 2u);
+        QCOMPARE(QApplication::focusWidget(), window_->createButton());
+        QCOMPARE(Press(Qt::Key_Tab), window_->largeButton());
+        QCOMPARE(Press(Qt::Key_Tab), window_->createButton());
+        QCOMPARE(Press(Qt::Key_Backtab), window_->largeButton());
+        QCOMPARE(Press(Qt::Key_Backtab), window_->createButton());
+    }
+
     // The file-type box names the filter only, and the dialog still lists
     // only the pages.
     void saveDialogShowsHtmlFilesAndListsOnlyPages() {

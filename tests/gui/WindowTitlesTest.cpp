@@ -1,9 +1,11 @@
 // Runs on a real X server (Xvfb) and reads each title as a window manager
 // does, from the window's _NET_WM_NAME property: Qt may hand the X server
-// another text than the widget's windowTitle().
+// another text than the widget's windowTitle(). So are read the window a
+// dialog belongs to and its icon.
 #include "Application.h"
 #include "DialogScript.h"
 #include "WindowFixture.h"
+#include "WorkingFolder.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -27,6 +29,17 @@ QString ShownTitle(const QWidget& window) {
     const QRegularExpressionMatch quoted =
         QRegularExpression(R"re(^_NET_WM_NAME = "(.*)"$)re").match(printed);
     return quoted.hasMatch() ? quoted.captured(1) : "(no title: " + printed + ")";
+}
+
+// The window's X property as xprop prints it without its type, such as
+// "WM_TRANSIENT_FOR: window id # 0x400005".
+QString XProperty(const QWidget& window, const char* name) {
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(window.winId()), "-notype", name});
+    if (!xprop.waitForFinished(10000) || xprop.exitCode() != 0) {
+        return "(xprop failed: " + QString::fromLocal8Bit(xprop.readAllStandardError()) + ")";
+    }
+    return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
 }
 
 // Shows the dialog, notes the title the window manager gets, then answers.
@@ -70,6 +83,34 @@ private slots:
     }
 
     void mainWindowIsTitledOrbelle() { QCOMPARE(ShownTitle(*window_), QString("Orbelle")); }
+
+    // The error while the window is built, before it shows: the box is the
+    // window's dialog, not that of Qt's hidden leader window, and has an icon.
+    void errorBoxWhileTheWindowIsBuiltIsItsDialog() {
+        window_.Close();
+        QString transientFor;
+        QString icon;
+        QString owner = "(no owner)";
+        {
+            const BlockedWorkingFolder blocked;
+            DialogScript user({[&](QDialog& dialog) {
+                dialog.show();
+                if (QTest::qWaitForWindowExposed(&dialog)) {
+                    transientFor = XProperty(dialog, "WM_TRANSIENT_FOR");
+                    icon = XProperty(dialog, "_NET_WM_ICON").left(40);
+                    if (dialog.parentWidget() != nullptr) {
+                        owner = QString::number(dialog.parentWidget()->window()->winId(), 16);
+                    }
+                }
+                dialog.reject();
+            }});
+            window_.Build();
+            QCOMPARE(user.Shown().size(), 1u);
+        }
+        QCOMPARE(owner, QString::number(window_->winId(), 16));
+        QVERIFY2(transientFor.endsWith("# 0x" + owner), qPrintable(transientFor + " / " + owner));
+        QVERIFY2(icon.startsWith("_NET_WM_ICON") && !icon.contains("not found"), qPrintable(icon));
+    }
 
     void dialogs_data() {
         QTest::addColumn<QString>("opening");  // "Create corners" or "colour"
