@@ -1,16 +1,19 @@
 #pragma once
 
+#include "Settings.h"
 #include "Stencil.h"
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace orbelle {
 
 // Where one tile is cut out of its stencil: the stencil is drawn into a raster
 // of width x height with its top-left pixel at (offsetX, offsetY).
 struct TileWindow {
-    const char* fileName;
+    const char* fileName;  // as a JPEG tile
     Figure figure;
     int width;
     int height;
@@ -43,5 +46,13 @@ constexpr bool InsideBackground(const TileWindow& window) {
            window.height - window.offsetY <= kStencilSize - 1;
 }
 static_assert(std::ranges::all_of(kTileWindows, InsideBackground));
+
+// The name of the window's tile file in the format: "corner1.jpg" or
+// "corner1.png".
+inline std::string TileFileName(const TileWindow& window, TileFormat format) {
+    const std::string_view jpegName = window.fileName;
+    if (format == TileFormat::Jpeg) return std::string(jpegName);
+    return std::string(jpegName.substr(0, jpegName.rfind('.'))) + ".png";
+}
 
 }  // namespace orbelle
