@@ -7,6 +7,7 @@
 #include "ReplaceAll.h"
 #include "TextLines.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +24,11 @@ int RoundedQuotient(int numerator, int denominator) {
 
 // The built-in pages' middle row is 152 high at 41 and 113 at 25, and their
 // table 79 higher. Other sizes take the same line through both, rounded, so
-// that the page of the program's own gives the built-in numbers at 41 and 25.
-int MiddleRowHeight(int pixels) { return 152 + RoundedQuotient((pixels - 41) * 39, 16); }
+// that the page of the program's own gives the built-in numbers at 41 and 25;
+// but never above the side images' 154, where a gap would open below them.
+int MiddleRowHeight(int pixels) {
+    return std::min(154, 152 + RoundedQuotient((pixels - 41) * 39, 16));
+}
 
 }  // namespace
 

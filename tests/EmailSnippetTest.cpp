@@ -56,7 +56,8 @@ TEST(OwnPage, IsTheBuiltInPageWithPngNamesAndTheBackgroundOnTheBody) {
 
 // Other sizes: the Large page with the corner size in place of 41, and the
 // middle row's and table's heights on the line through the built-in pages'
-// (152 and 231 at 41, 113 and 192 at 25).
+// (152 and 231 at 41, 113 and 192 at 25), the row never above its 154-pixel
+// side images.
 TEST(OwnPage, TakesTheCornerSizeWhereTheBuiltInPagesHaveTheirs) {
     struct Case {
         int pixels;
@@ -67,8 +68,9 @@ TEST(OwnPage, TakesTheCornerSizeWhereTheBuiltInPagesHaveTheirs) {
     const Case cases[] = {
         {4, TileFormat::Jpeg, "62", "141"},    {8, TileFormat::Png, "72", "151"},
         {12, TileFormat::Jpeg, "81", "160"},   {16, TileFormat::Png, "91", "170"},
-        {30, TileFormat::Jpeg, "125", "204"},  {58, TileFormat::Png, "193", "272"},
-        {116, TileFormat::Jpeg, "335", "414"},
+        {30, TileFormat::Jpeg, "125", "204"},  {42, TileFormat::Png, "154", "233"},
+        {43, TileFormat::Png, "154", "233"},   {58, TileFormat::Png, "154", "233"},
+        {116, TileFormat::Jpeg, "154", "233"},
     };
     const std::string large = Fixture("page-large-123456-ABCDEF.html");
     for (const Case& c : cases) {
