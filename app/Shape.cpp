@@ -4,12 +4,11 @@
 #include "QtColour.h"
 
 #include <QPainter>
-#include <algorithm>
 
 namespace orbelle {
 
-Shape::Shape(QWidget* parent, Colour fill, Outline outline, Figure figure)
-    : QWidget(parent), fill_(fill), outline_(outline), figure_(figure) {}
+Shape::Shape(QWidget* parent, Colour fill, Outline outline)
+    : QWidget(parent), fill_(fill), outline_(outline) {}
 
 void Shape::SetFill(Colour fill) {
     fill_ = fill;
@@ -24,33 +23,14 @@ void Shape::DescribeFill() {
     SetFill(fill_);
 }
 
-QRect Shape::FigureIn(const QRect& box) const {
-    if (figure_ == Figure::Rectangle) {
-        return box;
-    }
-    const int side = std::min(box.width(), box.height());
-    return {box.left() + (box.width() - side) / 2, box.top() + (box.height() - side) / 2, side,
-            side};
-}
-
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const bool outlined = outline_ == Outline::Black;
-    QRect figure = FigureIn(outlined ? rect() : rect().adjusted(0, 0, -1, -1));
-    auto paint = [&](const QRect& area, const QColor& colour) {
-        if (figure_ == Figure::Circle) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
-            painter.drawEllipse(area);
-        } else {
-            painter.fillRect(area, colour);
-        }
-    };
-    if (outlined) {
-        paint(figure, Qt::black);
-        figure.adjust(1, 1, -1, -1);
+    if (outline_ == Outline::Black) {
+        painter.fillRect(rect(), Qt::black);
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), ToQColor(fill_));
+    } else {
+        painter.fillRect(rect().adjusted(0, 0, -1, -1), ToQColor(fill_));
     }
-    paint(figure, ToQColor(fill_));
 }
 
 }  // namespace orbelle

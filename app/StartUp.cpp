@@ -1,12 +1,12 @@
 #include "Application.h"
-#include "Main.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     orbelle::InitialiseApplication();
-    orbelle::TForm1 form;  // builds the controls, runs FormCreate
-    orbelle::ShowCentred(form, *form.BitBtn1);
+    orbelle::MainWindow window;  // builds the controls and the first preview
+    orbelle::ShowCentred(window, *window.createButton());
     return application.exec();
 }

@@ -2,13 +2,12 @@
 // interfaces, and the keyboard focus as a sighted keyboard user sees it.
 #include "Application.h"
 #include "DialogScript.h"
-#include "Main.h"
 #include "OpenedUrls.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QtTest>
 #include <map>
-#include <memory>
 
 using namespace orbelle;
 using namespace orbelle::test;
@@ -43,18 +42,26 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    WindowFixture window_;
 
     QWidget* Control(const QString& name) const {
+        const MainWindow& window = *window_;
         const std::map<QString, QWidget*> controls{
-            {"background swatch", form_->Shape1},  {"corner swatch", form_->Shape2},
-            {"background pencil", form_->SpeedButton1}, {"corner pencil", form_->SpeedButton2},
-            {"Large", form_->RadioButton1},        {"Small", form_->RadioButton2},
-            {"Create corners", form_->BitBtn1},    {"preview", form_->Shape9},
-            {"Large top-left cell", form_->Image1}, {"Large right cell", form_->Image6},
-            {"Small bottom-right cell", form_->Image13}, {"first link", form_->Label11},
-            {"second link", form_->Label12},       {"logo", form_->Image9},
-            {"size label", form_->Label10}};
+            {"background swatch", window.backgroundSwatch()},
+            {"corner swatch", window.cornerSwatch()},
+            {"background pencil", window.backgroundPicker()},
+            {"corner pencil", window.cornerPicker()},
+            {"Large", window.largeButton()},
+            {"Small", window.smallButton()},
+            {"Create corners", window.createButton()},
+            {"preview", window.previewBackground()},
+            {"Large top-left cell", window.largePreview().cells[0]},
+            {"Large right cell", window.largePreview().cells[5]},
+            {"Small bottom-right cell", window.smallPreview().cells[3]},
+            {"first link", window.promotionLinks()[0]},
+            {"second link", window.promotionLinks()[1]},
+            {"logo", window.logo()},
+            {"size label", window_.LabelReading("Corner size:")}};
         return controls.at(name);
     }
 
@@ -64,15 +71,14 @@ private slots:
     void initTestCase() { InitialiseApplication(); }
 
     void init() {
-        form_ = std::make_unique<TForm1>();
-        ShowCentred(*form_, *form_->BitBtn1);
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        window_.Build();
+        QVERIFY(window_.ShowActive());
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { window_.Close(); }
 
     void everyReadableObjectHasAName() {
-        QAccessibleInterface* window = Interface(form_.get());
+        QAccessibleInterface* window = Interface(window_.get());
         QCOMPARE(window->text(QAccessible::Name), QString("Orbelle"));
         QList<QAccessibleInterface*> readable;
         CollectReadable(window, window->rect(), readable);
@@ -144,23 +150,24 @@ private slots:
     }
 
     void pencilButtonsHaveTooltipsNamingTheirColour() {
-        QCOMPARE(form_->SpeedButton1->toolTip(), QString("Choose the background color"));
-        QCOMPARE(form_->SpeedButton2->toolTip(), QString("Choose the corner and side color"));
+        QCOMPARE(window_->backgroundPicker()->toolTip(), QString("Choose the background color"));
+        QCOMPARE(window_->cornerPicker()->toolTip(), QString("Choose the corner and side color"));
     }
 
     void keyboardStates() {
-        const QAccessible::State button = Interface(form_->BitBtn1)->state();
+        const QAccessible::State button = Interface(window_->createButton())->state();
         QVERIFY(button.focusable && button.focused);
-        const QAccessible::State large = Interface(form_->RadioButton1)->state();
+        const QAccessible::State large = Interface(window_->largeButton())->state();
         QVERIFY(large.focusable && large.checkable && large.checked && !large.focused);
-        QVERIFY(!Interface(form_->RadioButton2)->state().checked);
-        QVERIFY(!Interface(form_->SpeedButton1)->state().focusable);
-        QVERIFY(Interface(form_->Image10)->state().invisible);  // the hidden Small set
-        QVERIFY(!Interface(form_->Image1)->state().invisible);
+        QVERIFY(!Interface(window_->smallButton())->state().checked);
+        QVERIFY(!Interface(window_->backgroundPicker())->state().focusable);
+        // The Small set is hidden.
+        QVERIFY(Interface(window_->smallPreview().cells[0])->state().invisible);
+        QVERIFY(!Interface(window_->largePreview().cells[0])->state().invisible);
 
-        QTest::keyClick(form_->BitBtn1, Qt::Key_Tab);
-        QVERIFY(Interface(form_->RadioButton1)->state().focused);
-        QVERIFY(!Interface(form_->BitBtn1)->state().focused);
+        QTest::keyClick(window_->createButton(), Qt::Key_Tab);
+        QVERIFY(Interface(window_->largeButton())->state().focused);
+        QVERIFY(!Interface(window_->createButton())->state().focused);
     }
 
     void swatchDescriptionFollowsTheColour_data() {
@@ -191,15 +198,16 @@ private slots:
             "The eight Small tiles, 25 by 25 pixels each, round a square of the corner color";
         const QString large =
             "The eight Large tiles, 41 by 41 pixels each, round a square of the corner color";
-        QTest::mouseClick(form_->RadioButton2, Qt::LeftButton);
-        QCOMPARE(DescriptionOf(form_->Shape9), small);
-        QTest::mouseClick(form_->RadioButton1, Qt::LeftButton);
-        QCOMPARE(DescriptionOf(form_->Shape9), large);
+        QTest::mouseClick(window_->smallButton(), Qt::LeftButton);
+        QCOMPARE(DescriptionOf(window_->previewBackground()), small);
+        QTest::mouseClick(window_->largeButton(), Qt::LeftButton);
+        QCOMPARE(DescriptionOf(window_->previewBackground()), large);
     }
 
     void linkPressedThroughItsInterfaceOpensTheAddress() {
         OpenedUrls desktop;
-        QAccessibleActionInterface* actions = Interface(form_->Label12)->actionInterface();
+        QAccessibleActionInterface* actions =
+            Interface(window_->promotionLinks()[1])->actionInterface();
         QVERIFY(actions != nullptr);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
@@ -209,13 +217,13 @@ private slots:
     // At start the focus is on "Create corners" and the size button shows no
     // mark; reached with Tab, it does; leaving it takes the mark away again.
     void selectedSizeButtonShowsAFocusMarkWhileFocused() {
-        const QImage atStart = Grab(form_->RadioButton1);
-        QTest::keyClick(form_->BitBtn1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form_->RadioButton1);
-        QVERIFY(Grab(form_->RadioButton1) != atStart);
-        QTest::keyClick(form_->RadioButton1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form_->BitBtn1);
-        QCOMPARE(Grab(form_->RadioButton1), atStart);
+        const QImage atStart = Grab(window_->largeButton());
+        QTest::keyClick(window_->createButton(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window_->largeButton());
+        QVERIFY(Grab(window_->largeButton()) != atStart);
+        QTest::keyClick(window_->largeButton(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window_->createButton());
+        QCOMPARE(Grab(window_->largeButton()), atStart);
     }
 };
 

@@ -1,14 +1,13 @@
 #include "Application.h"
 #include "DialogScript.h"
-#include "Main.h"
 #include "QtColour.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 using namespace orbelle;
 using namespace orbelle::test;
@@ -45,13 +44,14 @@ public:
 
 private:
     QString settingsFolder_;
-    std::unique_ptr<TForm1> form_;
+    WindowFixture window_;
 
     QString SavedQtSettings() const { return settingsFolder_ + "/QtProject.conf"; }
 
     void Press(const QString& button) {
-        QTest::mouseClick(button == "background" ? form_->SpeedButton1 : form_->SpeedButton2,
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            button == "background" ? window_->backgroundPicker() : window_->cornerPicker(),
+            Qt::LeftButton);
     }
 
 private slots:
@@ -64,11 +64,11 @@ private slots:
     }
 
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
+        window_.Build();
+        QVERIFY(window_.Show());
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { window_.Close(); }
 
     void dialogOpensAtTheSwatchColourOnTheWindowsScreen_data() {
         QTest::addColumn<QString>("button");
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(dialog.kind, QString("colour dialog"));
         QCOMPARE(dialog.startColour, start);
         QVERIFY(!dialog.native);
-        const QRect screen = form_->screen()->geometry();
+        const QRect screen = window_->screen()->geometry();
         QCOMPARE(dialog.ownerScreen, screen);
         QVERIFY(dialog.placed.width() < screen.width() && dialog.placed.height() < screen.height());
         QCOMPARE(dialog.placed.left(), screen.left() + (screen.width() - dialog.placed.width()) / 2);
@@ -144,7 +144,7 @@ private slots:
             DialogScript user({AddCustomColour(QColor("#a0a000"), ChooseColour(QColor("blue")))});
             Press("corner");
         }
-        form_ = std::make_unique<TForm1>();
+        window_.Build();
         DialogScript user({Cancel(), Cancel()});
         Press("corner");
         Press("background");
@@ -164,7 +164,7 @@ private slots:
             Press("corner");
             QCOMPARE(user.Shown().size(), 2u);
         }
-        form_.reset();  // the dialogs' own store is saved, if at all, when it goes
+        window_.Close();  // the dialogs' own store is saved, if at all, when it goes
         QCOMPARE(QDir(settingsFolder_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"QtProject.conf"});
         QCOMPARE(Contents(SavedQtSettings()), kSavedQtSettings);

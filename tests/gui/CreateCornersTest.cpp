@@ -2,8 +2,8 @@
 #include "DialogScript.h"
 #include "FileIO.h"
 #include "JpegCodec.h"
-#include "Main.h"
 #include "OpenedUrls.h"
+#include "WindowFixture.h"
 #include "WorkingFolder.h"
 
 #include <QDir>
@@ -41,7 +41,7 @@ class CreateCornersTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    WindowFixture window_;
     std::unique_ptr<QTemporaryDir> folder_;
 
     QString InFolder(const QString& name) const { return folder_->filePath(name); }
@@ -53,13 +53,13 @@ private slots:
     void initTestCase() { InitialiseApplication(); }
 
     void init() {
-        form_ = std::make_unique<TForm1>();
+        window_.Build();
         folder_ = std::make_unique<QTemporaryDir>();
         QVERIFY(folder_->isValid());
     }
 
     void cleanup() {
-        form_.reset();
+        window_.Close();
         folder_.reset();
     }
 
@@ -105,12 +105,12 @@ private slots:
                 stale.write("stale");
             }
         }
-        form_->RadioButton2->setChecked(small);
+        window_->smallButton()->setChecked(small);
         OpenedUrls desktop;
         DialogScript user({typed.isEmpty() ? Cancel() : ChooseFile(InFolder(typed)),
                            yes ? ClickDefaultButton() : ClickEscapeButton()});
 
-        form_->BitBtn1->click();
+        window_->createButton()->click();
 
         if (page.isEmpty()) {
             QCOMPARE(KindsOf(user.Shown()), QStringList{"file dialog"});
@@ -133,7 +133,7 @@ private slots:
 
     void saveDialogSuggestsTableHtmlAndTakesAnyHtmlName() {
         DialogScript user({Cancel()});
-        form_->BitBtn1->click();
+        window_->createButton()->click();
         QCOMPARE(user.Shown().size(), 1u);
         const ShownDialog& dialog = user.Shown().front();
         QVERIFY(dialog.savesFile);
@@ -146,7 +146,7 @@ private slots:
 
     void questionDefaultsToYesAndEscapeAnswersNo() {
         DialogScript user({ChooseFile(InFolder("Table.html")), ClickEscapeButton()});
-        form_->BitBtn1->click();
+        window_->createButton()->click();
         QCOMPARE(user.Shown().size(), 2u);
         const ShownDialog& question = user.Shown().back();
         QCOMPARE(question.title, QString("Information"));
@@ -161,7 +161,7 @@ private slots:
         const QString first = InFolder("First.html");
         DialogScript user({ChooseFile(first), ClickEscapeButton(), Cancel(), Cancel()});
         for (int use = 0; use < 3; ++use) {
-            form_->BitBtn1->click();
+            window_->createButton()->click();
         }
         QCOMPARE(user.Shown().size(), 4u);
         QCOMPARE(user.Shown()[2].suggestedPath, first);
@@ -172,7 +172,7 @@ private slots:
         const QString missing = InFolder("missing");
         DialogScript user({ChooseFile(missing + "/Table.html"), ClickButton("OK"), Cancel()});
 
-        form_->BitBtn1->click();
+        window_->createButton()->click();
 
         QCOMPARE(KindsOf(user.Shown()), (QStringList{"file dialog", "message box"}));
         const ShownDialog& error = user.Shown().back();
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(missing));
 
         // The window is still usable: the next click asks again.
-        form_->BitBtn1->click();
+        window_->createButton()->click();
         QCOMPARE(user.Shown().size(), 3u);
         QCOMPARE(user.Shown().back().kind, QString("file dialog"));
     }
@@ -195,7 +195,7 @@ private slots:
         const QString tile = InFolder("side4.jpg");
         DialogScript user({ChooseFile(tile), ClickButton("OK")});
 
-        form_->BitBtn1->click();
+        window_->createButton()->click();
 
         QCOMPARE(KindsOf(user.Shown()), (QStringList{"file dialog", "message box"}));
         QCOMPARE(user.Shown().back().icon, QMessageBox::Critical);
@@ -207,9 +207,9 @@ private slots:
     void tilesAndPageTakeTheColoursChosenInTheWindow() {
         DialogScript user({ChooseColour(QColor(255, 0, 0)), ChooseColour(QColor(0, 255, 0)),
                            ChooseFile(InFolder("Table.html")), ClickEscapeButton()});
-        form_->SpeedButton1->click();
-        form_->SpeedButton2->click();
-        form_->BitBtn1->click();
+        window_->backgroundPicker()->click();
+        window_->cornerPicker()->click();
+        window_->createButton()->click();
         const QByteArray page = Contents(InFolder("Table.html"));
         QVERIFY(page.contains("bordercolor=\"#FF0000\""));
         QVERIFY(page.contains("bgcolor=\"#00FF00\""));

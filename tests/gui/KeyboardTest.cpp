@@ -1,12 +1,11 @@
 #include "Application.h"
 #include "DialogScript.h"
-#include "Main.h"
+#include "WindowFixture.h"
 
 #include <QFileDialog>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 using namespace orbelle;
 using namespace orbelle::test;
@@ -32,7 +31,7 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    WindowFixture window_;
 
     QWidget* Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
@@ -43,13 +42,12 @@ private slots:
     void initTestCase() { InitialiseApplication(); }
 
     void init() {
-        form_ = std::make_unique<TForm1>();
-        ShowCentred(*form_, *form_->BitBtn1);
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QCOMPARE(QApplication::focusWidget(), form_->BitBtn1);
+        window_.Build();
+        QVERIFY(window_.ShowActive());
+        QCOMPARE(QApplication::focusWidget(), window_->createButton());
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { window_.Close(); }
 
     void keyOnTheFocusedButtonOpensTheSaveDialog_data() {
         QTest::addColumn<int>("key");
@@ -69,28 +67,28 @@ private slots:
         QCOMPARE(user.Shown().size(), 1u);
         QCOMPARE(user.Shown().front().kind, QString("file dialog"));
         QCOMPARE(user.Shown().front().title, QString("Save As"));
-        QCOMPARE(QApplication::focusWidget(), form_->BitBtn1);
+        QCOMPARE(QApplication::focusWidget(), window_->createButton());
     }
 
     void enterHeldDownOpensTheDialogOnce() {
         DialogScript user({Cancel()});
         for (const bool repeated : {false, true, true}) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", repeated);
-            QApplication::sendEvent(form_->BitBtn1, &press);
+            QApplication::sendEvent(window_->createButton(), &press);
         }
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
-        QApplication::sendEvent(form_->BitBtn1, &release);
+        QApplication::sendEvent(window_->createButton(), &release);
         QCOMPARE(user.Shown().size(), 1u);
     }
 
     // Enter belongs to the button that has the focus, not to the window.
     void enterOnTheSizeButtonDoesNotCreateCorners() {
         DialogScript user;
-        QCOMPARE(Press(Qt::Key_Tab), form_->RadioButton1);
+        QCOMPARE(Press(Qt::Key_Tab), window_->largeButton());
         Press(Qt::Key_Return);
         Press(Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(user.Shown().size(), 0u);
-        QVERIFY(form_->RadioButton1->isChecked());
+        QVERIFY(window_->largeButton()->isChecked());
     }
 
     // The file-type box names the filter only, and the dialog still lists

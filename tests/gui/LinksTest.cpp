@@ -1,9 +1,8 @@
 #include "Application.h"
-#include "Main.h"
 #include "OpenedUrls.h"
+#include "WindowFixture.h"
 
 #include <QtTest>
-#include <memory>
 
 using namespace orbelle;
 using namespace orbelle::test;
@@ -12,29 +11,28 @@ class LinksTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    WindowFixture window_;
 
     QLabel* Named(const QString& name) const {
-        if (name == "Label11") return form_->Label11;
-        if (name == "Label12") return form_->Label12;
-        return form_->Label5;
+        if (name == "first link") return window_->promotionLinks()[0];
+        if (name == "second link") return window_->promotionLinks()[1];
+        return window_.LabelReading("Create quick corners for your tables!");
     }
 
 private slots:
     void initTestCase() { InitialiseApplication(); }
 
     void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        window_.Build();
+        QVERIFY(window_.Show());
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { window_.Close(); }
 
     void bothLinksOpenTheSameWebAddress() {
         OpenedUrls desktop;
-        QTest::mouseClick(form_->Label11, Qt::LeftButton);
-        QTest::mouseClick(form_->Label12, Qt::LeftButton);
+        QTest::mouseClick(window_->promotionLinks()[0], Qt::LeftButton);
+        QTest::mouseClick(window_->promotionLinks()[1], Qt::LeftButton);
         QCOMPARE(desktop.All().size(), 2);
         const QUrl address = desktop.All().front();
         QCOMPARE(desktop.All().back(), address);
@@ -47,12 +45,12 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("gesture");
         QTest::addColumn<int>("opened");
-        QTest::newRow("first link, left click") << "Label11" << "click" << 1;
-        QTest::newRow("second link, left click") << "Label12" << "click" << 1;
-        QTest::newRow("first link, right click") << "Label11" << "right click" << 0;
-        QTest::newRow("first link, released outside") << "Label11" << "drag away" << 0;
-        QTest::newRow("second link, released outside") << "Label12" << "drag away" << 0;
-        QTest::newRow("plain label, left click") << "Label5" << "click" << 0;
+        QTest::newRow("first link, left click") << "first link" << "click" << 1;
+        QTest::newRow("second link, left click") << "second link" << "click" << 1;
+        QTest::newRow("first link, right click") << "first link" << "right click" << 0;
+        QTest::newRow("first link, released outside") << "first link" << "drag away" << 0;
+        QTest::newRow("second link, released outside") << "second link" << "drag away" << 0;
+        QTest::newRow("plain label, left click") << "plain label" << "click" << 0;
     }
 
     void onlyAWholeLeftClickOnALinkOpensIt() {
@@ -75,15 +73,15 @@ private slots:
     void linksAreDrawnInBlue_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("blue");
-        QTest::newRow("first link") << "Label11" << true;
-        QTest::newRow("second link") << "Label12" << true;
-        QTest::newRow("plain label") << "Label5" << false;
+        QTest::newRow("first link") << "first link" << true;
+        QTest::newRow("second link") << "second link" << true;
+        QTest::newRow("plain label") << "plain label" << false;
     }
 
     void linksAreDrawnInBlue() {
         QFETCH(QString, label);
         QFETCH(bool, blue);
-        const QImage window = form_->grab().toImage();
+        const QImage window = window_->grab().toImage();
         const QRect area = Named(label)->geometry();
         bool blueShown = false;
         for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -95,8 +93,8 @@ private slots:
     }
 
     void firstLinkFitsTheWindow() {
-        QVERIFY(!form_->Label11->text().isEmpty());
-        QVERIFY(form_->rect().contains(form_->Label11->geometry()));
+        QVERIFY(!window_->promotionLinks()[0]->text().isEmpty());
+        QVERIFY(window_->rect().contains(window_->promotionLinks()[0]->geometry()));
     }
 };
 

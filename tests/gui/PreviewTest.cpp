@@ -2,14 +2,13 @@
 #include "DialogScript.h"
 #include "FileIO.h"
 #include "JpegCodec.h"
-#include "Main.h"
 #include "QtColour.h"
+#include "WindowFixture.h"
 #include "WorkingFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QtTest>
-#include <memory>
 
 using namespace orbelle;
 using namespace orbelle::test;
@@ -127,9 +126,9 @@ QStringList AllTiles() {
 }
 
 // The main window, also while it is being built.
-TForm1* TheWindow() {
+MainWindow* TheWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* form = dynamic_cast<TForm1*>(widget)) return form;
+        if (auto* window = dynamic_cast<MainWindow*>(widget)) return window;
     }
     return nullptr;
 }
@@ -140,32 +139,21 @@ class PreviewTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    WindowFixture window_;
 
-    std::array<PictureBox*, 8> LargeCells() const {
-        return {form_->Image1, form_->Image2, form_->Image3, form_->Image4,
-                form_->Image5, form_->Image6, form_->Image7, form_->Image8};
-    }
-    std::array<PictureBox*, 8> SmallCells() const {
-        return {form_->Image10, form_->Image11, form_->Image12, form_->Image13,
-                form_->Image14, form_->Image15, form_->Image16, form_->Image17};
-    }
-
-    std::array<QWidget*, 9> LargeSet() const {
-        return {form_->Image1, form_->Image5, form_->Image2, form_->Image7, form_->Shape7,
-                form_->Image6, form_->Image3, form_->Image8, form_->Image4};
-    }
-    std::array<QWidget*, 9> SmallSet() const {
-        return {form_->Image10, form_->Image14, form_->Image11, form_->Image16, form_->Shape11,
-                form_->Image15, form_->Image12, form_->Image17, form_->Image13};
-    }
+    const std::array<PictureBox*, 8>& LargeCells() const { return window_->largePreview().cells; }
+    const std::array<PictureBox*, 8>& SmallCells() const { return window_->smallPreview().cells; }
 
     // Which set shows: "Large", "Small", or what is wrong.
     QString VisibleSet() const {
         int large = 0;
         int small = 0;
-        for (QWidget* control : LargeSet()) large += control->isVisibleTo(form_.get());
-        for (QWidget* control : SmallSet()) small += control->isVisibleTo(form_.get());
+        for (QWidget* control : window_->largePreview().controls()) {
+            large += control->isVisibleTo(window_.get());
+        }
+        for (QWidget* control : window_->smallPreview().controls()) {
+            small += control->isVisibleTo(window_.get());
+        }
         if (large == 9 && small == 0) return "Large";
         if (large == 0 && small == 9) return "Small";
         return QString("%1 Large and %2 Small controls").arg(large).arg(small);
@@ -178,14 +166,16 @@ private:
         return keys;
     }
 
-    QColor CornerColour() const { return ToQColor(form_->Shape2->Fill()); }
+    QColor CornerColour() const { return ToQColor(window_->cornerSwatch()->Fill()); }
 
     // The fills of the shapes that take the background colour and of those
     // that take the corner colour, in one list: what each colour reached.
     QList<QColor> Fills() const {
         QList<QColor> fills;
-        for (const Shape* shape : {form_->Shape1, form_->Shape9, form_->Shape2, form_->Shape7,
-                                   form_->Shape11}) {
+        const MainWindow& window = *window_;
+        for (const Shape* shape : {window.backgroundSwatch(), window.previewBackground(),
+                                   window.cornerSwatch(), window.largePreview().centre,
+                                   window.smallPreview().centre}) {
             fills << ToQColor(shape->Fill());
         }
         return fills;
@@ -197,20 +187,17 @@ private:
 
     // Presses a colour button ("background" or "corner").
     void PickColour(const QString& which) {
-        QTest::mouseClick(which == "background" ? form_->SpeedButton1 : form_->SpeedButton2,
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            which == "background" ? window_->backgroundPicker() : window_->cornerPicker(),
+            Qt::LeftButton);
     }
 
     void SelectSize(const QString& size) {
-        QTest::mouseClick(size == "Large" ? form_->RadioButton1 : form_->RadioButton2,
+        QTest::mouseClick(size == "Large" ? window_->largeButton() : window_->smallButton(),
                           Qt::LeftButton);
     }
 
-    QImage ShowAndGrab() {
-        ShowCentred(*form_, *form_->BitBtn1);
-        if (!QTest::qWaitForWindowExposed(form_.get())) return {};
-        return form_->grab().toImage();
-    }
+    QImage ShowAndGrab() { return window_.ShowAndGrab(); }
 
 private slots:
     void initTestCase() { InitialiseApplication(); }
@@ -218,7 +205,7 @@ private slots:
     void init() { RemoveWorkingFolder(); }
 
     void cleanup() {
-        form_.reset();
+        window_.Close();
         SetFileStepObserver({});
     }
 
@@ -228,12 +215,12 @@ private slots:
         SetFileStepObserver([&](FileStep step, const std::filesystem::path& path) {
             if (step != FileStep::Written) return;
             ++writes;
-            const TForm1* window = TheWindow();
+            const MainWindow* window = TheWindow();
             if (window == nullptr || window->isVisible()) {
                 writtenWhileShown << QString::fromStdString(path.string());
             }
         });
-        form_ = std::make_unique<TForm1>();
+        window_.Build();
         SetFileStepObserver({});
 
         QVERIFY(writes >= 8);
@@ -244,11 +231,11 @@ private slots:
             QCOMPARE(QSize(tile.width, tile.height), QSize(41, 41));
         }
         for (PictureBox* cell : LargeCells()) {
-            QVERIFY(cell->isVisibleTo(form_.get()));
+            QVERIFY(cell->isVisibleTo(window_.get()));
             QCOMPARE(cell->Picture().size(), QSize(41, 41));
         }
         for (PictureBox* cell : SmallCells()) {
-            QVERIFY(!cell->isVisibleTo(form_.get()));
+            QVERIFY(!cell->isVisibleTo(window_.get()));
             QVERIFY(cell->Picture().isNull());
         }
 
@@ -264,7 +251,7 @@ private slots:
             windowShownAtError = TheWindow()->isVisible();
             ClickDefaultButton()(box);
         }});
-        form_ = std::make_unique<TForm1>();
+        window_.Build();
 
         QCOMPARE(user.Shown().size(), 1u);
         const ShownDialog& error = user.Shown().front();
@@ -279,13 +266,13 @@ private slots:
     }
 
     void sizeSwitchShowsTheOtherSetWithFreshTilesAndLeavesTheHiddenOneAlone() {
-        form_ = std::make_unique<TForm1>();
+        window_.Build();
         ShowAndGrab();
         const QList<qint64> largeAtStart = PicturesOf(LargeCells());
         MarkTilesOld();
 
         SelectSize("Small");
-        QVERIFY(form_->RadioButton2->isChecked());
+        QVERIFY(window_->smallButton()->isChecked());
         QCOMPARE(VisibleSet(), QString("Small"));
         QCOMPARE(TilesWrittenSince(), AllTiles());
         for (const Cell& cell : kCells) {
@@ -313,7 +300,7 @@ private slots:
 
     void selectingTheSelectedSizeDoesNothing() {
         QFETCH(QString, size);
-        form_ = std::make_unique<TForm1>();
+        window_.Build();
         ShowAndGrab();
         SelectSize(size);
         const QList<qint64> large = PicturesOf(LargeCells());
@@ -358,7 +345,7 @@ private slots:
         QFETCH(QColor, background);
         QFETCH(QColor, corner);
         const bool ok = answer != "cancel";
-        form_ = std::make_unique<TForm1>();
+        window_.Build();
         ShowAndGrab();
         const QList<qint64> large = PicturesOf(LargeCells());
         const QList<qint64> small = PicturesOf(SmallCells());
@@ -379,11 +366,11 @@ private slots:
     }
 
     void colourChangeUnderSmallLeavesTheLargeSetStaleUntilLargeIsSelected() {
-        form_ = std::make_unique<TForm1>();
+        window_.Build();
         ShowAndGrab();
         SelectSize("Small");
         const QList<qint64> large = PicturesOf(LargeCells());
-        const QImage blueCorner = form_->Image1->Picture().toImage();
+        const QImage blueCorner = LargeCells()[0]->Picture().toImage();
         const QColor red("#e01010");
         DialogScript user({ChooseColour(red)});
 
@@ -391,20 +378,20 @@ private slots:
 
         QCOMPARE(FirstDifference(ShowAndGrab(), 25, red), QString());
         QCOMPARE(PicturesOf(LargeCells()), large);
-        QCOMPARE(form_->Image1->Picture().toImage(), blueCorner);
+        QCOMPARE(LargeCells()[0]->Picture().toImage(), blueCorner);
 
         SelectSize("Large");
-        QVERIFY(form_->Image1->Picture().toImage() != blueCorner);
+        QVERIFY(LargeCells()[0]->Picture().toImage() != blueCorner);
         QCOMPARE(FirstDifference(ShowAndGrab(), 41, red), QString());
     }
 
     void hiddenCentreSquareTakesTheNewCornerColour() {
-        form_ = std::make_unique<TForm1>();
+        window_.Build();
         ShowAndGrab();
         const QColor green("#20b040");
         DialogScript user({ChooseColour(green)});
         PickColour("corner");
-        QCOMPARE(ToQColor(form_->Shape11->Fill()), green);
+        QCOMPARE(ToQColor(window_->smallPreview().centre->Fill()), green);
 
         SelectSize("Small");
         QCOMPARE(FirstDifference(ShowAndGrab(), 25, green), QString());
@@ -429,7 +416,7 @@ private slots:
         if (action == "background" || action == "corner") answers.push_back(ChooseColour(chosen));
         answers.push_back(ClickDefaultButton());
         DialogScript user(answers);
-        form_ = std::make_unique<TForm1>();
+        window_.Build();
         ShowAndGrab();
 
         if (action == "Small") {
@@ -452,7 +439,7 @@ private slots:
     // The colours are set before the refresh and the visibility before it,
     // so after a failure they show while the cells keep what they held.
     void failedRefreshLeavesTheCellsAsTheyWere() {
-        form_ = std::make_unique<TForm1>();
+        window_.Build();
         ShowAndGrab();
         const QList<qint64> large = PicturesOf(LargeCells());
         const BlockedWorkingFolder blocked;

@@ -1,13 +1,12 @@
 #include "Application.h"
 #include "DialogScript.h"
-#include "Main.h"
+#include "WindowFixture.h"
 #include "WorkingFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QtTest>
-#include <memory>
 
 using namespace orbelle;
 
@@ -15,8 +14,13 @@ class WindowLayoutTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    test::WindowFixture window_;
     QImage shown_;  // the client area as drawn after start
+
+    void ShowAndGrab() {
+        shown_ = window_.ShowAndGrab();
+        QCOMPARE(shown_.size(), QSize(402, 390));
+    }
 
     QColor PixelAt(int x, int y) const { return shown_.pixelColor(x, y); }
     // The skin's colours (resources/skin.qss), written out here so that a
@@ -33,19 +37,14 @@ private:
 private slots:
     void initTestCase() { InitialiseApplication(); }
 
-    void ShowAndGrab() {
-        ShowCentred(*form_, *form_->BitBtn1);
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        shown_ = form_->grab().toImage();
-        QCOMPARE(shown_.size(), QSize(402, 390));
-    }
-
     void init() {
-        form_ = std::make_unique<TForm1>();
+        window_.Build();
         ShowAndGrab();
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { window_.Close(); }
+
+    void clientAreaIsDrawnAt402By390() { ShowAndGrab(); }
 
     void pixels_data() {
         QTest::addColumn<QPoint>("at");
@@ -76,7 +75,9 @@ private slots:
     void pixels() {
         QFETCH(QPoint, at);
         QFETCH(QString, colour);
-        QVERIFY(form_->Bevel1->ShadowColour() != form_->Bevel1->HighlightColour());
+        const auto* bevel = window_->findChild<Bevel*>();
+        QVERIFY(bevel != nullptr);
+        QVERIFY(bevel->ShadowColour() != bevel->HighlightColour());
         QVERIFY(Face() != QColor("white") && Face() != QColor("black"));
         QCOMPARE(PixelAt(at.x(), at.y()), Named(colour));
     }
@@ -112,11 +113,11 @@ private slots:
     // background with the centre square, which leaves its control's last row
     // and column unpainted.
     void centreSquareFillsFortyByFortyPixels() {
-        form_.reset();
+        window_.Close();
         {
             const test::BlockedWorkingFolder blocked;
             const test::DialogScript user;  // answers the error box
-            form_ = std::make_unique<TForm1>();
+            window_.Build();
             QCOMPARE(user.Shown().size(), 1u);
         }
         ShowAndGrab();
@@ -166,71 +167,70 @@ private slots:
     }
 
     void tabMovesBetweenTheButtonAndTheSelectedSize() {
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QCOMPARE(QApplication::focusWidget(), form_->BitBtn1);
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QCOMPARE(QApplication::focusWidget(), window_->createButton());
         const auto press = [](Qt::Key key) {
             QTest::keyClick(QApplication::focusWidget(), key);
             return QApplication::focusWidget();
         };
-        QCOMPARE(press(Qt::Key_Tab), form_->RadioButton1);
-        QCOMPARE(press(Qt::Key_Tab), form_->BitBtn1);
-        QCOMPARE(press(Qt::Key_Backtab), form_->RadioButton1);
+        QCOMPARE(press(Qt::Key_Tab), window_->largeButton());
+        QCOMPARE(press(Qt::Key_Tab), window_->createButton());
+        QCOMPARE(press(Qt::Key_Backtab), window_->largeButton());
 
-        QTest::mouseClick(form_->RadioButton2, Qt::LeftButton);
-        QVERIFY(form_->RadioButton2->isChecked());
-        QCOMPARE(QApplication::focusWidget(), form_->RadioButton2);
-        QCOMPARE(press(Qt::Key_Tab), form_->BitBtn1);
-        QCOMPARE(press(Qt::Key_Tab), form_->RadioButton2);
-        QCOMPARE(press(Qt::Key_Backtab), form_->BitBtn1);
+        QTest::mouseClick(window_->smallButton(), Qt::LeftButton);
+        QVERIFY(window_->smallButton()->isChecked());
+        QCOMPARE(QApplication::focusWidget(), window_->smallButton());
+        QCOMPARE(press(Qt::Key_Tab), window_->createButton());
+        QCOMPARE(press(Qt::Key_Tab), window_->smallButton());
+        QCOMPARE(press(Qt::Key_Backtab), window_->createButton());
     }
 
     void onlyTheLinksShowTheHandCursor() {
-        const QList<QWidget*> links{form_->Label11, form_->Label12};
-        for (const Label* label : form_->findChildren<Label*>()) {
+        const QList<QWidget*> links{window_->promotionLinks()[0], window_->promotionLinks()[1]};
+        for (const Label* label : window_->findChildren<Label*>()) {
             const bool link = links.contains(label);
             QCOMPARE(label->cursor().shape(), link ? Qt::PointingHandCursor : Qt::ArrowCursor);
         }
     }
 
     void fontsAreDrawnWithInstalledLookAlikes_data() {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("label");  // by its text
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("window font") << "Label6"
-                                     << "Liberation Sans" << 11 << false;
-        QTest::newRow("bold window font") << "Label1"
+        QTest::newRow("window font")
+            << "Now you can create rounded corners for your tables in just seconds."
+            << "Liberation Sans" << 11 << false;
+        QTest::newRow("bold window font") << "Background color:"
                                           << "Liberation Sans" << 11 << true;
-        QTest::newRow("banner font") << "Label4"
+        QTest::newRow("banner font") << "Orbelle"
                                      << "Lato Black" << 21 << false;
     }
 
     void fontsAreDrawnWithInstalledLookAlikes() {
-        QFETCH(QString, control);
+        QFETCH(QString, label);
         QFETCH(QString, family);
         QFETCH(int, pixelSize);
         QFETCH(bool, bold);
-        const std::map<QString, QWidget*> labels{
-            {"Label1", form_->Label1}, {"Label4", form_->Label4}, {"Label6", form_->Label6}};
-        const QFontInfo drawn(labels.at(control)->font());
+        const QFontInfo drawn(window_.LabelReading(label)->font());
         QCOMPARE(drawn.family(), family);
         QCOMPARE(drawn.pixelSize(), pixelSize);
         QCOMPARE(drawn.bold(), bold);
     }
 
     void windowCanBeMinimisedButNotResizedOrMaximised() {
-        QCOMPARE(form_->minimumSize(), QSize(402, 390));
-        QCOMPARE(form_->maximumSize(), QSize(402, 390));
-        QVERIFY(form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(form_->windowTitle(), QString("Orbelle"));
+        QCOMPARE(window_->minimumSize(), QSize(402, 390));
+        QCOMPARE(window_->maximumSize(), QSize(402, 390));
+        QVERIFY(window_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window_->windowTitle(), QString("Orbelle"));
     }
 
     void startCreatesTheWorkingFolderBesideTheExecutable() {
         const QString folder = QCoreApplication::applicationDirPath() + "/_tmp";
-        form_.reset();
+        window_.Close();
         QVERIFY(QDir(folder).removeRecursively());
-        form_ = std::make_unique<TForm1>();
+        window_.Build();
         QVERIFY(QFileInfo(folder).isDir());
     }
 };

@@ -3,7 +3,7 @@
 // another text than the widget's windowTitle().
 #include "Application.h"
 #include "DialogScript.h"
-#include "Main.h"
+#include "WindowFixture.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -48,7 +48,7 @@ class WindowTitlesTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    WindowFixture window_;
     std::unique_ptr<QTemporaryDir> folder_;
 
 private slots:
@@ -60,17 +60,16 @@ private slots:
     void init() {
         folder_ = std::make_unique<QTemporaryDir>();
         QVERIFY(folder_->isValid());
-        form_ = std::make_unique<TForm1>();
-        ShowCentred(*form_, *form_->BitBtn1);
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        window_.Build();
+        QVERIFY(window_.Show());
     }
 
     void cleanup() {
-        form_.reset();
+        window_.Close();
         folder_.reset();
     }
 
-    void mainWindowIsTitledOrbelle() { QCOMPARE(ShownTitle(*form_), QString("Orbelle")); }
+    void mainWindowIsTitledOrbelle() { QCOMPARE(ShownTitle(*window_), QString("Orbelle")); }
 
     void dialogs_data() {
         QTest::addColumn<QString>("opening");  // "Create corners" or "colour"
@@ -93,9 +92,9 @@ private slots:
         DialogScript user({NotingTitle(shown, first), NotingTitle(shown, ClickEscapeButton())});
 
         if (opening == "colour") {
-            QTest::mouseClick(form_->SpeedButton1, Qt::LeftButton);
+            QTest::mouseClick(window_->backgroundPicker(), Qt::LeftButton);
         } else {
-            QTest::keyClick(form_->BitBtn1, Qt::Key_Return);
+            QTest::keyClick(window_->createButton(), Qt::Key_Return);
         }
 
         QCOMPARE(user.Shown().size(), std::size_t(titles.size()));

@@ -1,6 +1,6 @@
 #include "Application.h"
 #include "DialogScript.h"
-#include "Main.h"
+#include "WindowFixture.h"
 #include "WorkingFolder.h"
 
 #include <QDir>
@@ -36,7 +36,7 @@ class WorkingFolderTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    WindowFixture window_;
     std::unique_ptr<QTemporaryDir> scratch_;
     QByteArray cacheHome_;
 
@@ -45,16 +45,11 @@ private:
 
     // The sizes of the pictures the visible preview cells show.
     QList<QSize> ShownSizes() const {
-        const bool large = form_->RadioButton1->isChecked();
+        const bool large = window_->largeButton()->isChecked();
         QList<QSize> sizes;
-        for (PictureBox* cell : {form_->Image1, form_->Image2, form_->Image3, form_->Image4,
-                                 form_->Image5, form_->Image6, form_->Image7, form_->Image8}) {
-            if (large) sizes << cell->Picture().size();
-        }
-        for (PictureBox* cell : {form_->Image10, form_->Image11, form_->Image12, form_->Image13,
-                                 form_->Image14, form_->Image15, form_->Image16, form_->Image17}) {
-            if (!large) sizes << cell->Picture().size();
-        }
+        const MainWindow::PreviewSet& shown =
+            large ? window_->largePreview() : window_->smallPreview();
+        for (const PictureBox* cell : shown.cells) sizes << cell->Picture().size();
         return sizes;
     }
 
@@ -73,7 +68,7 @@ private slots:
     }
 
     void cleanup() {
-        form_.reset();
+        window_.Close();
         ClearWorkingFolder();
         scratch_.reset();
         qputenv("XDG_CACHE_HOME", cacheHome_);
@@ -110,7 +105,7 @@ private slots:
         }
         DialogScript user;
 
-        form_ = std::make_unique<TForm1>();
+        window_.Build();
 
         QStringList errors;
         for (const ShownDialog& shown : user.Shown()) errors << shown.text;
@@ -132,18 +127,18 @@ private slots:
     // it is used again.
     void folderIsChosenAgainAtEveryRefresh() {
         DialogScript user;
-        form_ = std::make_unique<TForm1>();
+        window_.Build();
         QCOMPARE(TilesIn(WorkingFolder()), kTiles);
 
         QVERIFY(QDir(WorkingFolder()).removeRecursively());
         QVERIFY(MakeFile(WorkingFolder()));
-        QTest::mouseClick(form_->RadioButton2, Qt::LeftButton);
+        QTest::mouseClick(window_->smallButton(), Qt::LeftButton);
         QCOMPARE(TilesIn(CacheFolder()), kTiles);
         QCOMPARE(ShownSizes(), QList<QSize>(8, QSize(25, 25)));
 
         QVERIFY(QFile::remove(WorkingFolder()));
         QVERIFY(QDir(CacheFolder()).removeRecursively());
-        QTest::mouseClick(form_->RadioButton1, Qt::LeftButton);
+        QTest::mouseClick(window_->largeButton(), Qt::LeftButton);
         QCOMPARE(TilesIn(WorkingFolder()), kTiles);
         QCOMPARE(TilesIn(CacheFolder()), QStringList{});
         QCOMPARE(ShownSizes(), QList<QSize>(8, QSize(41, 41)));
@@ -169,7 +164,7 @@ private slots:
         const QStringList besideAtStart = TilesIn(WorkingFolder());
         DialogScript user;
 
-        form_ = std::make_unique<TForm1>();
+        window_.Build();
 
         QCOMPARE(user.Shown().size(), 0u);
         QCOMPARE(TilesIn(QDir::homePath() + "/.cache/Orbelle/_tmp"), kTiles);

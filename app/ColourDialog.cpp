@@ -1,4 +1,4 @@
-#include "ColorDialog.h"
+#include "ColourDialog.h"
 
 #include "ModalDialogs.h"
 #include "QtColour.h"
@@ -26,16 +26,16 @@ QPoint PlacementOn(const QRect& screen, const QSize& dialog) {
 
 }  // namespace
 
-ColorDialog::ColorDialog() { customColours_.fill(Qt::white); }
+ColourDialog::ColourDialog() { customColours_.fill(Qt::white); }
 
-bool ColorDialog::Execute(QWidget* owner) {
+bool ColourDialog::Execute(QWidget* owner) {
     // Qt's dialog keeps its custom colours in one store for the whole
     // program and changes them there as the user adds some; this dialog's
     // own are put there for each opening and taken back only on OK.
     for (int slot = 0; slot < kCustomColours; ++slot) {
         QColorDialog::setCustomColor(slot, customColours_[slot]);
     }
-    QColorDialog dialog(ToQColor(color_), owner);
+    QColorDialog dialog(ToQColor(colour_), owner);
     // Qt's own dialog rather than the desktop's, so that it wears the skin
     // and shows the custom colours set above.
     dialog.setOption(QColorDialog::DontUseNativeDialog);
@@ -45,7 +45,7 @@ bool ColorDialog::Execute(QWidget* owner) {
     if (dialog.result() != QDialog::Accepted) {
         return false;
     }
-    color_ = FromQColor(dialog.selectedColor());
+    colour_ = FromQColor(dialog.selectedColor());
     for (int slot = 0; slot < kCustomColours; ++slot) {
         customColours_[slot] = QColorDialog::customColor(slot);
     }

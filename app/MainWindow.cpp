@@ -1,0 +1,315 @@
+#include "MainWindow.h"
+
+#include "ApplicationTitle.h"
+#include "CreateCorners.h"
+#include "EnterPresses.h"
+#include "Guard.h"
+#include "LocalPath.h"
+#include "MakeTiles.h"
+#include "Promotion.h"
+#include "Question.h"
+#include "ScreenReaderNames.h"
+#include "TilePicture.h"
+#include "TileWindows.h"
+#include "WorkingFolderChoice.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QImage>
+#include <utility>
+
+namespace orbelle {
+namespace {
+
+// A font by family and character height in pixels.
+QFont PixelFont(const char* family, int pixelSize) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QFont WindowFont() { return PixelFont("MS Sans Serif", 11); }
+QFont BannerFont() { return PixelFont("Arial Black", 21); }
+
+QFont BoldFont() {
+    QFont font = WindowFont();
+    font.setBold(true);
+    return font;
+}
+
+QFont LinkFont() {
+    QFont font = WindowFont();
+    font.setUnderline(true);
+    return font;
+}
+
+template <typename Control>
+Control* Placed(Control* control, int left, int top, int width, int height) {
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+PictureBox* PreviewCell(QWidget* parent, int left, int top, int size) {
+    return Placed(new PictureBox(parent), left, top, size, size);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    // The skin gives the window its face by this name.
+    setObjectName("MainWindow");
+    setWindowTitle(kApplicationTitle);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(402, 390);
+    setFont(WindowFont());
+    setAttribute(Qt::WA_StyledBackground);
+    QIcon icon(":/worker16.xpm");
+    icon.addFile(":/worker40.xpm");
+    setWindowIcon(icon);
+
+    createLargeCorners();
+    createColourChoosers();
+    createLargeSidesAndCentre();
+    createBanner();
+    createInstructions();
+    createSmallSet();
+    createLinksAndButton();
+    createSizeButtons();
+    nameForScreenReaders();
+
+    connect(createButton_, &QPushButton::clicked, this, Guarded([this] { createCorners(); }));
+    connect(backgroundPicker_, &QToolButton::clicked, this, Guarded([this] { pickBackground(); }));
+    connect(cornerPicker_, &QToolButton::clicked, this, Guarded([this] { pickCorner(); }));
+    // A size button runs the switch when it becomes selected; clicking the
+    // selected one again runs nothing.
+    const auto sizeSwitch = Guarded([this] { chooseSize(); });
+    for (RadioButton* button : {largeButton_, smallButton_}) {
+        connect(button, &QRadioButton::toggled, this, [sizeSwitch](bool selected) {
+            if (selected) sizeSwitch();
+        });
+    }
+    for (LinkLabel* link : promotionLinks_) {
+        connect(link, &LinkLabel::Clicked, this, Guarded([this] { openLink(); }));
+    }
+    // The first preview is written and loaded before the window first shows.
+    Guarded([this] { refreshPreview(); })();
+}
+
+void MainWindow::createLargeCorners() {
+    previewBackground_ = Placed(new Shape(this, settings_.background, Shape::Outline::None), 216,
+                                168, 152, 152);
+    std::array<PictureBox*, 8>& cells = largePreview_.cells;
+    cells[0] = PreviewCell(this, 232, 184, 41);
+    cells[1] = PreviewCell(this, 312, 184, 41);
+    cells[2] = PreviewCell(this, 232, 264, 41);
+    cells[3] = PreviewCell(this, 312, 264, 41);
+}
+
+void MainWindow::createColourChoosers() {
+    const QPixmap pencil = GlyphFromBitmap(QImage(":/pencil16.xpm"));
+    backgroundLabel_ = new Label(this, {32, 152}, "Background color:", BoldFont());
+    backgroundSwatch_ =
+        Placed(new Shape(this, settings_.background, Shape::Outline::Black), 32, 168, 73, 20);
+    backgroundPicker_ = Placed(new SpeedButton(this, pencil), 112, 168, 25, 20);
+    cornerLabel_ = new Label(this, {32, 208}, "Corner and side color:", BoldFont());
+    cornerSwatch_ =
+        Placed(new Shape(this, settings_.corner, Shape::Outline::Black), 32, 224, 73, 20);
+    cornerPicker_ = Placed(new SpeedButton(this, pencil), 112, 224, 25, 20);
+}
+
+void MainWindow::createLargeSidesAndCentre() {
+    previewLabel_ = new Label(this, {216, 152}, "Preview", BoldFont());
+    std::array<PictureBox*, 8>& cells = largePreview_.cells;
+    cells[4] = PreviewCell(this, 272, 184, 41);
+    cells[5] = PreviewCell(this, 312, 224, 41);
+    cells[6] = PreviewCell(this, 232, 224, 41);
+    cells[7] = PreviewCell(this, 272, 264, 41);
+    largePreview_.centre =
+        Placed(new Shape(this, settings_.corner, Shape::Outline::None), 272, 224, 41, 41);
+}
+
+void MainWindow::createBanner() {
+    // Reaches past the left, top and right edges: only its bottom outline,
+    // the line at y = 56, shows.
+    banner_ = Placed(new Shape(this, kWhite, Shape::Outline::Black), -8, -8, 681, 65);
+    bannerTitle_ = new Label(this, {16, 8}, "Orbelle", BannerFont());
+    bannerTagline_ =
+        new Label(this, {16, 36}, "Create quick corners for your tables!", WindowFont());
+    logo_ = Placed(new PictureBox(this, PictureBox::Placement::Centred), 344, 0, 57, 49);
+    logo_->SetPicture(QPixmap(":/worker48.xpm"));
+}
+
+void MainWindow::createInstructions() {
+    // Created third, second, first and fourth line, as ever: screen readers
+    // read them in that order.
+    instructions_[2] =
+        new Label(this, {16, 104},
+                  "Then select the color that you want your corners - check that it looks good  ",
+                  WindowFont());
+    instructions_[1] = new Label(
+        this, {16, 88}, "Simply select the background color of your web page", WindowFont());
+    instructions_[0] =
+        new Label(this, {16, 72},
+                  "Now you can create rounded corners for your tables in just seconds.",
+                  WindowFont());
+    instructions_[3] =
+        new Label(this, {16, 120}, "in the preview then select the \"Create corners\" button.",
+                  WindowFont());
+}
+
+void MainWindow::createSmallSet() {
+    previewFrame_ = Placed(new Bevel(this), 216, 168, 153, 153);
+    sizeLabel_ = new Label(this, {32, 264}, "Corner size:", BoldFont());
+    std::array<PictureBox*, 8>& cells = smallPreview_.cells;
+    cells[0] = PreviewCell(this, 256, 208, 25);
+    cells[1] = PreviewCell(this, 304, 208, 25);
+    cells[2] = PreviewCell(this, 256, 256, 25);
+    cells[3] = PreviewCell(this, 304, 256, 25);
+    cells[4] = PreviewCell(this, 280, 208, 25);
+    cells[5] = PreviewCell(this, 304, 232, 25);
+    cells[6] = PreviewCell(this, 256, 232, 25);
+    cells[7] = PreviewCell(this, 280, 256, 25);
+    smallPreview_.centre =
+        Placed(new Shape(this, settings_.corner, Shape::Outline::None), 280, 232, 25, 25);
+    for (QWidget* control : smallPreview_.controls()) {
+        control->hide();
+    }
+}
+
+void MainWindow::createLinksAndButton() {
+    promotionLinks_[0] = new LinkLabel(this, {32, 368}, kPromotionLinkText, LinkFont());
+    promotionLinks_[1] = new LinkLabel(this, {32, 352}, "Want to Make Money Online?", LinkFont());
+    createButton_ = Placed(new QPushButton("Create corners", this), 32, 312, 137, 25);
+    createButton_->setFocusPolicy(Qt::StrongFocus);
+    PressOnEnter(*createButton_);
+}
+
+void MainWindow::createSizeButtons() {
+    largeButton_ = Placed(new RadioButton(this, "Large"), 32, 280, 49, 17);
+    smallButton_ = Placed(new RadioButton(this, "Small"), 96, 280, 49, 17);
+    (settings_.size == CornerSize::Large ? largeButton_ : smallButton_)->setChecked(true);
+}
+
+void MainWindow::nameForScreenReaders() {
+    SetScreenReaderName(*banner_, "Banner");
+    SetScreenReaderName(*logo_, "Orbelle logo");
+
+    SetScreenReaderName(*backgroundSwatch_, "Background color");
+    backgroundSwatch_->DescribeFill();
+    SetScreenReaderName(*cornerSwatch_, "Corner and side color");
+    cornerSwatch_->DescribeFill();
+    const std::array<std::pair<SpeedButton*, QString>, 2> pickers{
+        {{backgroundPicker_, "Choose the background color"},
+         {cornerPicker_, "Choose the corner and side color"}}};
+    for (const auto& [picker, name] : pickers) {
+        SetScreenReaderName(*picker, name);
+        picker->setToolTip(name);
+    }
+
+    // The size buttons and "Create corners" are named by their captions.
+    largeButton_->setAccessibleDescription("Corner tiles of " + TileSizeText(CornerSize::Large));
+    smallButton_->setAccessibleDescription("Corner tiles of " + TileSizeText(CornerSize::Small));
+    createButton_->setAccessibleDescription(
+        "Saves a page and its eight tiles into a folder you choose");
+
+    SetScreenReaderName(*previewBackground_, "Preview");
+    describePreview();
+    // Connected before the size switch, so that the description has changed
+    // by the time the switch runs.
+    connect(largeButton_, &QRadioButton::toggled, previewBackground_,
+            [this] { describePreview(); });
+    SetScreenReaderName(*previewFrame_, "Preview frame");
+    SetScreenReaderName(*largePreview_.centre, "Center of the preview");
+    SetScreenReaderName(*smallPreview_.centre, "Center of the preview");
+    NamePreviewCells(largePreview_.cells, CornerSize::Large);
+    NamePreviewCells(smallPreview_.cells, CornerSize::Small);
+
+    for (LinkLabel* link : promotionLinks_) {
+        SetScreenReaderName(*link, link->text(), kPromotionalAddress);
+    }
+}
+
+void MainWindow::describePreview() {
+    previewBackground_->setAccessibleDescription(
+        PreviewDescription(largeButton_->isChecked() ? CornerSize::Large : CornerSize::Small));
+}
+
+void MainWindow::refreshPreview() {
+    const std::filesystem::path folder = ChooseWorkingFolder();
+    MakeTiles(folder, settings_);
+    // Every file is read before any cell changes, so that a failure leaves
+    // the preview as it was.
+    std::array<QPixmap, kTileWindows.size()> pictures;
+    for (std::size_t tile = 0; tile < pictures.size(); ++tile) {
+        pictures[tile] = ReadTilePicture(folder / kTileWindows[tile].fileName);
+    }
+    const std::array<PictureBox*, 8>& cells = previewOf(settings_.size).cells;
+    for (std::size_t tile = 0; tile < cells.size(); ++tile) {
+        cells[tile]->SetPicture(pictures[tile]);
+    }
+}
+
+void MainWindow::pickBackground() { pickColour(settings_.background); }
+
+void MainWindow::pickCorner() { pickColour(settings_.corner); }
+
+void MainWindow::pickColour(Colour& colour) {
+    colourDialog_.SetCurrentColour(colour);
+    if (!colourDialog_.Execute(this)) {
+        return;
+    }
+    colour = colourDialog_.CurrentColour();
+    showColours();
+    refreshPreview();
+}
+
+void MainWindow::showColours() {
+    for (Shape* shape : {backgroundSwatch_, previewBackground_}) {
+        shape->SetFill(settings_.background);
+    }
+    for (Shape* shape : {cornerSwatch_, largePreview_.centre, smallPreview_.centre}) {
+        shape->SetFill(settings_.corner);
+    }
+}
+
+void MainWindow::chooseSize() {
+    settings_.size = largeButton_->isChecked() ? CornerSize::Large : CornerSize::Small;
+    for (QWidget* control : largePreview_.controls()) {
+        control->setVisible(settings_.size == CornerSize::Large);
+    }
+    for (QWidget* control : smallPreview_.controls()) {
+        control->setVisible(settings_.size == CornerSize::Small);
+    }
+    refreshPreview();
+}
+
+void MainWindow::openLink() {
+    // The desktop hands the address to its browser; no command line is
+    // built, and whether a browser started is not looked at.
+    QDesktopServices::openUrl(QUrl(kPromotionalAddress));
+}
+
+void MainWindow::createCorners() {
+    if (!saveDialog_.Execute(this)) {
+        return;
+    }
+    CreateCorners(LocalPath(saveDialog_.FileName()), settings_);
+    if (AskYesNo(this, "Do you want to view your table now?")) {
+        // The desktop opens it with its program for HTML files; nothing waits.
+        QDesktopServices::openUrl(QUrl::fromLocalFile(saveDialog_.FileName()));
+    }
+}
+
+const MainWindow::PreviewSet& MainWindow::previewOf(CornerSize size) const {
+    return size == CornerSize::Large ? largePreview_ : smallPreview_;
+}
+
+std::array<QWidget*, 9> MainWindow::PreviewSet::controls() const {
+    return {cells[0], cells[1], cells[2], cells[3], cells[4],
+            cells[5], cells[6], cells[7], centre};
+}
+
+}  // namespace orbelle
