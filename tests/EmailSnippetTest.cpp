@@ -57,7 +57,7 @@ TEST(OwnPage, IsTheBuiltInPageWithPngNamesAndTheBackgroundOnTheBody) {
 // Other sizes: the Large page with the corner size in place of 41, and the
 // middle row's and table's heights on the line through the built-in pages'
 // (152 and 231 at 41, 113 and 192 at 25), the row never above its 154-pixel
-// side images.
+// side images, and the bottom row's 19 never above the corner size.
 TEST(OwnPage, TakesTheCornerSizeWhereTheBuiltInPagesHaveTheirs) {
     struct Case {
         int pixels;
@@ -79,6 +79,16 @@ TEST(OwnPage, TakesTheCornerSizeWhereTheBuiltInPagesHaveTheirs) {
         expected = Replaced(expected, Quoted("152"), Quoted(c.middle));
         expected = Replaced(expected, Quoted("231"), Quoted(c.table));
         if (c.format == TileFormat::Png) expected = Replaced(expected, ".jpg\"", ".png\"");
+        if (c.pixels < 19) {
+            // The third row, of the bottom tiles; not the empty one below it.
+            std::size_t third = 0;
+            for (int row = 0; row < 3; ++row) third = expected.find("<tr>", third + 1);
+            const std::size_t fourth = expected.find("<tr>", third + 1);
+            expected = expected.substr(0, third) +
+                       Replaced(expected.substr(third, fourth - third), Quoted("19"),
+                                Quoted(std::to_string(c.pixels))) +
+                       expected.substr(fourth);
+        }
         EXPECT_EQ(PageOf({kBackground, kCorner, CornerSize{c.pixels}, 1, c.format}), expected) << c.pixels;
     }
 }
