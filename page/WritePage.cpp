@@ -57,6 +57,9 @@ void WritePage(const std::filesystem::path& pagePath, const Settings& settings) 
             {"%tile_size%", std::to_string(settings.size.pixels)},
             {"%middle_height%", std::to_string(middle)},
             {"%table_height%", std::to_string(middle + 79)},
+            // The bottom row is 19 high in both built-in pages; corners
+            // smaller than that would sit in its middle, away from the sides.
+            {"%bottom_row_height%", std::to_string(std::min(19, settings.size.pixels))},
             {"%tile_ext%", settings.format == TileFormat::Png ? "png" : "jpg"},
         });
     }
