@@ -15,10 +15,6 @@ namespace orbelle {
 
 namespace {
 
-std::filesystem::path BesideExecutable() {
-    return LocalPath(QCoreApplication::applicationDirPath()) / "_tmp";
-}
-
 std::filesystem::path InUserCache() {
     return LocalPath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)) / "_tmp";
 }
@@ -50,14 +46,30 @@ bool MakeUsable(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::filesystem::path ChooseWorkingFolder() {
-    const std::array<std::filesystem::path, 2> candidates{BesideExecutable(), InUserCache()};
+const char* const kInstallMarker = ORBELLE_INSTALL_MARKER;
+
+bool IsInstalledCopy(const std::filesystem::path& programFolder) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(programFolder / kInstallMarker, ignored);
+}
+
+std::filesystem::path ChooseWorkingFolder(const std::filesystem::path& programFolder) {
+    if (IsInstalledCopy(programFolder)) {
+        std::filesystem::path cache = InUserCache();
+        MakeUsable(cache);
+        return cache;
+    }
+    const std::array<std::filesystem::path, 2> candidates{programFolder / "_tmp", InUserCache()};
     for (const std::filesystem::path& folder : candidates) {
         if (MakeUsable(folder)) {
             return folder;
         }
     }
     return candidates.back();
+}
+
+std::filesystem::path ChooseWorkingFolder() {
+    return ChooseWorkingFolder(LocalPath(QCoreApplication::applicationDirPath()));
 }
 
 }  // namespace orbelle

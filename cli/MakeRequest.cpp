@@ -100,10 +100,15 @@ constexpr Option kOptions[] = {
 
 MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
     MakeRequest request;
-    // After "--" a "--help" is a PAGE like any other.
+    // As GNU programs do, a question about the program is answered whatever
+    // else the line holds; after "--" a "--help" is a PAGE like any other.
     const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");
-    if (std::find(arguments.begin(), optionsEnd, "--help") != optionsEnd) {
-        request.help = true;
+    const auto question = std::find_if(arguments.begin(), optionsEnd, [](const std::string& a) {
+        return a == "--help" || a == "-h" || a == "--version";
+    });
+    if (question != optionsEnd) {
+        request.version = *question == "--version";
+        request.help = !request.version;
         return request;
     }
     bool optionsEnded = false;

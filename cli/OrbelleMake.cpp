@@ -3,6 +3,7 @@
 #include "CreateCorners.h"
 #include "MakeRequest.h"
 #include "OrbelleError.h"
+#include "OrbelleVersion.h"
 
 // stdio rather than iostream, whose start-up builds locales that nothing here uses.
 #include <cstdio>
@@ -11,6 +12,7 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: orbelle-make [--background COLOUR] [--corner COLOUR] [--size large|small|N]
                     [--density 1|2] [--format jpeg|png] [--snippet BASE_URL] PAGE
+       orbelle-make --help | --version
 
 Writes corner1.jpg ... corner4.jpg and side1.jpg ... side4.jpg into PAGE's
 folder, then the HTML page PAGE that lays them out round a table cell, and
@@ -27,7 +29,8 @@ prints each path as it is written.
   --snippet BASE_URL   write in PAGE's place an HTML fragment for e-mail: one
                        table whose images are at BASE_URL, an absolute http://
                        or https:// address of the folder the tiles go up to
-  --help               show this text
+  -h, --help           show this text and exit
+  --version            show the version and licence and exit
 
 A COLOUR is #RRGGBB or RRGGBB. PAGE gets ".html" when it has no extension;
 it must not name a folder or one of the tiles.
@@ -54,6 +57,10 @@ int main(int argc, char** argv) {
     }
     if (request.help) {
         std::fputs(kUsage, stdout);
+        return WithOutputWritten(0);
+    }
+    if (request.version) {
+        std::printf("orbelle-make %s\n%s", orbelle::kVersion, orbelle::kVersionNotice);
         return WithOutputWritten(0);
     }
     try {

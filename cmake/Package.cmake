@@ -28,13 +28,12 @@ preview; the command orbelle-make writes the same files with no display.")
 # plugin ships in libqt6gui6, which that finds; the Wayland one is loaded
 # by name at run time, and the window falls back to X without it. The fonts
 # are the look-alikes the window asks for by name; a page opens through
-# xdg-open.
+# xdg-open. The completion of orbelle-make is loaded by bash-completion.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libpng is opened only for PNG tiles, so shlibdeps does not see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-lato, libpng16-16")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/postrm)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
 
 # The copyright file and changelog go into the package only, as a component
 # that "cmake --install" leaves out.

@@ -1,8 +1,10 @@
 # Installs the build into a fresh prefix and checks that a Linux desktop
 # finds what it needs there: the programs, the menu entry naming the
 # installed program, the icon it names, the manual pages, bash completion
-# and the AppStream metadata, and that the entry and the metadata validate.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -P InstallLayout.cmake
+# and the AppStream metadata, and that the entry and the metadata validate;
+# and that a window run from there keeps its preview in the user's cache
+# folder, by running the working-folder test from the install's bin folder.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DWORKING_FOLDER_TEST=... -P InstallLayout.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
 # Every install writes its list of files into the build folder: the list of
@@ -61,7 +63,8 @@ endforeach()
 foreach(file
     share/man/man1/orbelle.1.gz share/man/man1/orbelle-make.1.gz
     share/bash-completion/completions/orbelle-make
-    share/metainfo/io.github.orbelle.Orbelle.metainfo.xml)
+    share/metainfo/io.github.orbelle.Orbelle.metainfo.xml
+    share/orbelle/installed)
   if(NOT EXISTS "${PREFIX}/${file}" OR IS_DIRECTORY "${PREFIX}/${file}")
     message(FATAL_ERROR "${file} is not installed")
   endif()
@@ -80,3 +83,23 @@ foreach(check "desktop-file-validate;${entry}" "appstreamcli;validate-tree;--no-
     message(FATAL_ERROR "${tool} finds fault (${result}):\n${output}")
   endif()
 endforeach()
+
+# The folder is this user's to write, as /usr/bin is root's: an installed
+# copy keeps its preview in the cache folder all the same.
+get_filename_component(test_name "${WORKING_FOLDER_TEST}" NAME)
+set(test_copy "${PREFIX}/bin/${test_name}")
+file(COPY "${WORKING_FOLDER_TEST}" DESTINATION "${PREFIX}/bin")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen
+                        "XDG_CACHE_HOME=${PREFIX}/cache" "${test_copy}"
+                        installedCopyKeepsItsPreviewInTheCache
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+file(REMOVE "${test_copy}")
+# A skip would pass without checking anything.
+if(NOT result EQUAL 0 OR NOT output MATCHES
+   "PASS   : WorkingFolderTest::installedCopyKeepsItsPreviewInTheCache\\(\\)")
+  message(FATAL_ERROR "the window installed in ${PREFIX}/bin did not keep its preview "
+                      "in the cache folder (${result}):\n${output}")
+endif()
+if(EXISTS "${PREFIX}/bin/_tmp")
+  message(FATAL_ERROR "the window installed in ${PREFIX}/bin made bin/_tmp")
+endif()

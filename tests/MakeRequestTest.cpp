@@ -21,6 +21,7 @@ std::string Refusal(const std::vector<std::string>& arguments) {
 TEST(MakeRequest, DefaultsAreThoseOfAFreshStart) {
     const MakeRequest request = Parse({"Table.html"});
     EXPECT_FALSE(request.help);
+    EXPECT_FALSE(request.version);
     EXPECT_EQ(request.pagePath, "Table.html");
     EXPECT_EQ(request.settings.size, CornerSize::Large);
     EXPECT_EQ(request.settings.background, kWhite);
@@ -55,6 +56,37 @@ TEST(MakeRequest, HelpWinsOverEverythingElseBeforeTheOptionsEnd) {
     EXPECT_EQ(page.pagePath, "--help.html");
 }
 
+// As GNU programs do: the first of --help, -h and --version before "--"
+// answers the run, whatever else the line holds.
+TEST(MakeRequest, TheFirstQuestionAboutTheProgramWinsBeforeTheOptionsEnd) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool help;
+        bool version;
+    };
+    const Case cases[] = {
+        {{"--help"}, true, false},
+        {{"-h"}, true, false},
+        {{"--version"}, false, true},
+        {{"--size", "huge", "-h"}, true, false},
+        {{"--bogus", "--version"}, false, true},
+        {{"a.html", "b.html", "--version"}, false, true},
+        {{"--version", "--help"}, false, true},
+        {{"-h", "--version", "a"}, true, false},
+        {{"--version", "--", "a"}, false, true},
+    };
+    for (const auto& [arguments, help, version] : cases) {
+        const MakeRequest request = Parse(arguments);
+        EXPECT_EQ(request.help, help) << testing::PrintToString(arguments);
+        EXPECT_EQ(request.version, version) << testing::PrintToString(arguments);
+    }
+    for (const char* page : {"-h", "--version"}) {
+        const MakeRequest request = Parse({"--", page});
+        EXPECT_FALSE(request.help || request.version) << page;
+        EXPECT_EQ(request.pagePath, std::string(page) + ".html");
+    }
+}
+
 TEST(MakeRequest, RefusesWhatItCannotFollow) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{}, "no PAGE given"},
@@ -62,6 +94,9 @@ TEST(MakeRequest, RefusesWhatItCannotFollow) {
         {{"a.html", "b.html"}, "only one PAGE may be given"},
         {{"--colour", "#FFFFFF", "a"}, "unknown option --colour"},
         {{"-x", "a"}, "unknown option -x"},
+        {{"-help", "a"}, "unknown option -help"},
+        {{"--versio", "a"}, "unknown option --versio"},
+        {{"-V", "a"}, "unknown option -V"},
         {{"a", "--corner"}, "--corner needs a value"},
         {{"--corner", "blue", "a"}, "--corner takes a colour as #RRGGBB or RRGGBB, not \"blue\""},
         {{"--background=#12345", "a"}, "--background takes a colour as #RRGGBB or RRGGBB, not \"#12345\""},

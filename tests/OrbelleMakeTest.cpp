@@ -1,5 +1,6 @@
 // Runs the orbelle-make program as a user's script would.
 #include "JpegCodec.h"
+#include "OrbelleVersion.h"
 #include "PngRead.h"
 #include "TestSupport.h"
 
@@ -137,7 +138,7 @@ TEST(OrbelleMake, APageThatNamesAFolderIsRefusedBeforeAnythingIsWritten) {
 TEST(OrbelleMake, BadArgumentsWriteNothing) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{}, {"--size", "huge", "x"}, {"--corner", "red", "x"}, {"--bogus", "x"},
-          {"a", "b"}}) {
+          {"a", "b"}, {"-help", "x"}, {"--versions", "x"}, {"-v"}, {"--", "--version", "-h"}}) {
         TestFolder folder;
         const Outcome run = RunMake(folder.path(), arguments);
         EXPECT_EQ(run.status, 2);
@@ -204,15 +205,42 @@ TEST(OrbelleMake, AnyOtherSizeGetsAPageOfItsOwnWithTheBackgroundOnTheBody) {
     EXPECT_EQ(DecodeJpeg(ReadWholeFile(folder / "side4.jpg")).width, 16);
 }
 
-TEST(OrbelleMake, HelpExitsCleanly) {
-    TestFolder folder;
-    const Outcome run = RunMake(folder.path(), {"--help"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.starts_with("Usage: orbelle-make")) << run.out;
-    for (const char* option : {"--size large|small|N", "--format jpeg|png", "--snippet BASE_URL"}) {
-        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+// --help, -h and --version answer on standard output and do nothing else,
+// whatever follows them.
+TEST(OrbelleMake, HelpAndVersionExitCleanly) {
+    const std::string version = std::string("orbelle-make ") + kVersion +
+                                "\n"
+                                "Copyright (C) 2026 The Orbelle developers\n"
+                                "License: MIT <https://opensource.org/licenses/MIT>\n"
+                                "This is free software: you are free to change and redistribute it.\n"
+                                "There is NO WARRANTY, to the extent permitted by law.\n";
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--help"}, "help"},
+        {{"-h"}, "help"},
+        {{"--help", "page.html"}, "help"},
+        {{"--size", "small", "-h", "page"}, "help"},
+        {{"--version"}, "version"},
+        {{"--version", "page.html"}, "version"},
+        {{"--corner=red", "--version", "--help"}, "version"},
+    };
+    for (const auto& [arguments, answer] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        TestFolder folder;
+        const Outcome run = RunMake(folder.path(), arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        if (std::string(answer) == "help") {
+            EXPECT_TRUE(run.out.starts_with("Usage: orbelle-make")) << run.out;
+            EXPECT_NE(run.out.find("\n  -h, --help "), std::string::npos) << run.out;
+            EXPECT_NE(run.out.find("\n  --version "), std::string::npos) << run.out;
+            for (const char* option : {"--size large|small|N", "--format jpeg|png", "--snippet BASE_URL"}) {
+                EXPECT_NE(run.out.find(option), std::string::npos) << option;
+            }
+        } else {
+            EXPECT_EQ(run.out, version);
+        }
+        EXPECT_EQ(FilesIn(folder.path()), 0u);
     }
-    EXPECT_EQ(FilesIn(folder.path()), 0u);
 }
 
 TEST(OrbelleMake, AFailureIsReportedAsTheErrorBoxWouldAfterTheProgramsNameAndEarlierFilesStay) {
@@ -268,7 +296,8 @@ TEST(OrbelleMake, APageThatIsATileThroughALinkIsNotWritten) {
 // whole one: with standard output full, the run fails though the files stay.
 TEST(OrbelleMake, OutputThatCannotBeWrittenFailsTheRun) {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"Table.html"}, std::vector<std::string>{"--help"}}) {
+         {std::vector<std::string>{"Table.html"}, std::vector<std::string>{"--help"},
+          std::vector<std::string>{"--version"}}) {
         SCOPED_TRACE(arguments.front());
         TestFolder folder;
         const Outcome run = RunMake(folder.path(), arguments, "/dev/full");

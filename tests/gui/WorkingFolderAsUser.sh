@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the window's working-folder test as an ordinary user, from a folder
-# that user cannot write, as for a copy installed for all users: once with
+# that user cannot write, as for a copy (not an install) shared by all: once with
 # no "_tmp" there, once with one that belongs to root, and once with one of
 # the user's own that holds a tile of root's. Needs root to create the user;
 # skipped (exit 77) otherwise.

@@ -1,13 +1,16 @@
 #include "Application.h"
 #include "DialogScript.h"
+#include "LocalPath.h"
 #include "WindowFixture.h"
 #include "WorkingFolder.h"
+#include "WorkingFolderChoice.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
 #include <memory>
 #include <unistd.h>
 
@@ -146,9 +149,69 @@ private slots:
         QCOMPARE(user.Shown().size(), 0u);
     }
 
-    // What a user meets when the program is installed for all users: the
-    // folder beside it belongs to someone else, or a tile in it does (left by
-    // a run as root). The test WorkingFolderAsUser runs this as an ordinary
+    // An installed copy keeps its preview in the cache folder whoever runs
+    // it, root included; any other copy beside itself where it may.
+    void folderDependsOnWhetherTheProgramIsInstalled_data() {
+        QTest::addColumn<QString>("programFolder");  // under the scratch folder
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("cacheUsable");
+        QTest::addColumn<QString>("tilesIn");  // "beside" or "cache"
+        QTest::newRow("a build folder: beside the program") << "build" << false << true << "beside";
+        QTest::newRow("a bin folder of the user's own: beside the program")
+            << "home/bin" << false << true << "beside";
+        QTest::newRow("an installed copy: the cache folder") << "prefix/bin" << true << true << "cache";
+        QTest::newRow("an installed copy, cache under a file: still the cache folder")
+            << "prefix/bin" << true << false << "cache";
+    }
+
+    void folderDependsOnWhetherTheProgramIsInstalled() {
+        QFETCH(QString, programFolder);
+        QFETCH(bool, installed);
+        QFETCH(bool, cacheUsable);
+        QFETCH(QString, tilesIn);
+        const std::filesystem::path program = scratch_->filePath(programFolder).toStdString();
+        std::filesystem::create_directories(program);
+        if (installed) {
+            const std::filesystem::path marker = program / kInstallMarker;
+            std::filesystem::create_directories(marker.parent_path());
+            QVERIFY(MakeFile(QString::fromStdString(marker.string())));
+        }
+        QString cacheFolder = CacheFolder();
+        if (!cacheUsable) {
+            QVERIFY(MakeFile(scratch_->filePath("file")));
+            qputenv("XDG_CACHE_HOME", QFile::encodeName(scratch_->filePath("file/cache")));
+            cacheFolder = scratch_->filePath("file/cache/Orbelle/_tmp");
+        }
+        const std::filesystem::path beside = program / "_tmp";
+
+        QCOMPARE(IsInstalledCopy(program), installed);
+        const std::filesystem::path chosen = ChooseWorkingFolder(program);
+
+        QCOMPARE(QString::fromStdString(chosen.string()),
+                 tilesIn == "beside" ? QString::fromStdString(beside.string()) : cacheFolder);
+        QCOMPARE(std::filesystem::exists(beside), tilesIn == "beside");
+        QCOMPARE(QFileInfo(cacheFolder).isDir(), tilesIn == "cache" && cacheUsable);
+    }
+
+    // The window of an installed copy, run by InstallLayout from the bin
+    // folder of an install, whose own user (root, too) may write there.
+    void installedCopyKeepsItsPreviewInTheCache() {
+        if (!IsInstalledCopy(LocalPath(QCoreApplication::applicationDirPath()))) {
+            QSKIP("needs to run from the bin folder of an install (InstallLayout runs it so)");
+        }
+        DialogScript user;
+
+        window_.Build();
+
+        QCOMPARE(user.Shown().size(), 0u);
+        QCOMPARE(TilesIn(CacheFolder()), kTiles);
+        QVERIFY(!QFileInfo::exists(WorkingFolder()));
+        QCOMPARE(ShownSizes(), QList<QSize>(8, QSize(41, 41)));
+    }
+
+    // What a user meets with a copy, not an install, in a folder of someone
+    // else's: the folder beside it belongs to that one, or a tile in it does
+    // (left by a run as root). The test WorkingFolderAsUser runs this as an ordinary
     // user from such a folder, with a home folder of its own and no cache
     // folder set.
     void folderBesideTheProgramThatThisUserCannotWrite() {
