@@ -84,10 +84,9 @@ TEST(OwnPage, TakesTheCornerSizeWhereTheBuiltInPagesHaveTheirs) {
             std::size_t third = 0;
             for (int row = 0; row < 3; ++row) third = expected.find("<tr>", third + 1);
             const std::size_t fourth = expected.find("<tr>", third + 1);
-            expected = expected.substr(0, third) +
-                       Replaced(expected.substr(third, fourth - third), Quoted("19"),
-                                Quoted(std::to_string(c.pixels))) +
-                       expected.substr(fourth);
+            expected.replace(third, fourth - third,
+                             Replaced(expected.substr(third, fourth - third), Quoted("19"),
+                                      Quoted(std::to_string(c.pixels))));
         }
         EXPECT_EQ(PageOf({kBackground, kCorner, CornerSize{c.pixels}, 1, c.format}), expected) << c.pixels;
     }
@@ -210,13 +209,15 @@ TEST(Snippet, OneLayoutTableOfAbsoluteImagesInPageSizes) {
         ASSERT_EQ(images.size(), expected.size()) << snippet;
         for (std::size_t i = 0; i < images.size(); ++i) {
             const auto& [name, width, height] = expected[i];
-            EXPECT_EQ(images[i].src, c.prefix + name + ext);
+            EXPECT_EQ(images[i].src, std::string(c.prefix).append(name).append(ext));
             EXPECT_EQ(images[i].width, width) << name;
             EXPECT_EQ(images[i].height, height) << name;
             EXPECT_EQ(images[i].rest, " alt=\"\" border=\"0\" style=\"display:block\"") << name;
             // Each image fills its cell, which is given the same size.
-            EXPECT_EQ(Count(snippet, "<td width=\"" + width + "\" height=\"" + height + "\"><img src=\"" +
-                                         images[i].src + "\""), 1u) << name;
+            std::string cell = "<td width=\"";
+            cell.append(width).append("\" height=\"").append(height).append("\"><img src=\"");
+            cell.append(images[i].src).append("\"");
+            EXPECT_EQ(Count(snippet, cell), 1u) << name;
         }
     }
 }
