@@ -116,7 +116,7 @@ std::string SnippetText(const Settings& settings, std::string_view baseUrl) {
     // Tiles in kTileWindows' order: corner1..4, then side1 (top), side2
     // (right), side3 (left), side4 (bottom).
     return "<!-- Rounded box from Orbelle: " + n + " pixel corners in " + ColorToHtml(settings.corner) +
-           " -->\r\n"
+           ". For content taller than " + high + " pixels, raise the middle row's " + high + "s. -->\r\n"
            "<table role=\"presentation\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"" +
            std::to_string(2 * settings.size.pixels + kMiddleWidth) +
            "\" style=\"border-collapse:collapse\">\r\n"

@@ -197,6 +197,10 @@ TEST(Snippet, OneLayoutTableOfAbsoluteImagesInPageSizes) {
         EXPECT_EQ(Count(snippet, "<td "), 9u);
         EXPECT_EQ(Count(snippet, "\r\n"), Count(snippet, "\n"));
         EXPECT_EQ(Count(snippet, "<!-- your content here -->"), 1u);
+        // The sides' height, 154, is told where it can be raised, and is
+        // found in the middle row's three cells and two images, no more.
+        EXPECT_EQ(Count(snippet, "raise the middle row's 154s"), 1u);
+        EXPECT_EQ(Count(snippet, "height=\"154\""), 5u);
         EXPECT_EQ(Count(snippet, "bgcolor=\"#ABCDEF\""), 1u);
         EXPECT_EQ(Count(snippet, "#123456"), 0u) << "the background never reaches an e-mail";
 
