@@ -2,7 +2,7 @@
 // 41 x 41 tile or fails with "JPEG error #<code>", and nothing else.
 #include "JpegCodec.h"
 #include "OrbelleError.h"
-#include "TileFile.h"
+#include "TileFileSupport.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string target = Folder() + "target.jpg";
     orbelle::WriteWholeFile(source, {data, size});
     try {
-        orbelle::ShrinkTileFile(source, target, 41, 41);
+        orbelle::test::ShrinkTileFile(source, target, 41, 41);
     } catch (const orbelle::OrbelleError& error) {
         static const std::regex jpegError("JPEG error #[0-9]+");
         if (!std::regex_match(error.what(), jpegError)) std::abort();

@@ -1,12 +1,14 @@
 #include "Bitmap32.h"
 
-#include "AlsoForAvx2.h"
+#include "Bitmap32Rows.h"
 #include "OrbelleError.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 namespace orbelle {
 namespace {
@@ -34,46 +36,50 @@ std::uint16_t Get16(std::span<const std::uint8_t> in, std::size_t at) {
 }
 
 // The pixel loops move four pixels a step with one byte shuffle, which the
-// AVX2 copy does in one instruction. Where 16 bytes of three-byte pixels
+// AVX2 version does in one instruction. Where 16 bytes of three-byte pixels
 // would reach past the row, a step moves 12; a row that does not end with a
 // whole step ends with one over its last four pixels, overlapping the step
-// before. Rows too narrow for that go one by one.
+// before. Rows too narrow for that go one by one. The loops and all they
+// call are inlined into each version, to be compiled for its instructions.
+#define ORBELLE_INLINE [[gnu::always_inline]] inline
 using Block = std::uint8_t __attribute__((vector_size(16)));
 
 template <std::size_t Size>
-Block Load(const std::uint8_t* at) {
+ORBELLE_INLINE Block Load(const std::uint8_t* at) {
     Block block{};
     std::memcpy(&block, at, Size);
     return block;
 }
 
 template <std::size_t Size>
-void Store(std::uint8_t* at, Block block) {
+ORBELLE_INLINE void Store(std::uint8_t* at, Block block) {
     std::memcpy(at, &block, Size);
 }
 
 // Steps whose 16 bytes of three-byte pixels stay inside a row of this width.
-std::size_t WideSteps(int width) { return std::size_t(std::max(0, (width - 2) / 4)); }
+ORBELLE_INLINE std::size_t WideSteps(int width) {
+    return std::size_t(std::max(0, (width - 2) / 4));
+}
 
-Block Opaque() {
+ORBELLE_INLINE Block Opaque() {
     return Block{255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
 }
 
 // Four pixels' red, green, blue to blue, green, red, 255 (index 16).
-Block ToBgra(Block rgb) {
+ORBELLE_INLINE Block ToBgra(Block rgb) {
     return __builtin_shufflevector(rgb, Opaque(),  //
                                    2, 1, 0, 16, 5, 4, 3, 16, 8, 7, 6, 16, 11, 10, 9, 16);
 }
 
 // Four pixels' blue, green, red, alpha to red, green, blue, then four bytes
 // that the next step overwrites.
-Block ToRgb(Block bgra) {
+ORBELLE_INLINE Block ToRgb(Block bgra) {
     return __builtin_shufflevector(bgra, bgra,  //
                                    2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, 0, 0, 0, 0);
 }
 
 template <std::size_t BytesPerPixel>
-void ReadRow(const std::uint8_t* in, std::uint8_t* out, int width) {
+ORBELLE_INLINE void ReadRow(const std::uint8_t* in, std::uint8_t* out, int width) {
     for (int x = 0; x < width; ++x, in += BytesPerPixel, out += 3) {
         out[0] = in[2];
         out[1] = in[1];
@@ -81,8 +87,7 @@ void ReadRow(const std::uint8_t* in, std::uint8_t* out, int width) {
     }
 }
 
-ORBELLE_ALSO_FOR_AVX2
-void WriteRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
+ORBELLE_INLINE void WriteRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
     const auto pixels = std::size_t(width);
     // The last step reads the 16 bytes that end the row: six pixels at least.
     if (pixels < 6) {
@@ -110,8 +115,7 @@ void WriteRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
     }
 }
 
-ORBELLE_ALSO_FOR_AVX2
-void ReadRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
+ORBELLE_INLINE void ReadRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
     const auto pixels = std::size_t(width);
     if (pixels < 4) return ReadRow<4>(in, out, width);
     std::size_t x = 0;
@@ -127,9 +131,47 @@ void ReadRow32(const std::uint8_t* in, std::uint8_t* out, int width) {
     }
 }
 
+void WriteRow32Plain(const std::uint8_t* in, std::uint8_t* out, int width) {
+    WriteRow32(in, out, width);
+}
+
+void ReadRow32Plain(const std::uint8_t* in, std::uint8_t* out, int width) {
+    ReadRow32(in, out, width);
+}
+
+void ReadRow24(const std::uint8_t* in, std::uint8_t* out, int width) { ReadRow<3>(in, out, width); }
+
+#if ORBELLE_X86_64
+ORBELLE_AVX2 void WriteRow32Avx2(const std::uint8_t* in, std::uint8_t* out, int width) {
+    WriteRow32(in, out, width);
+}
+
+ORBELLE_AVX2 void ReadRow32Avx2(const std::uint8_t* in, std::uint8_t* out, int width) {
+    ReadRow32(in, out, width);
+}
+#endif
+
 [[noreturn]] void ThrowInvalid() { throw OrbelleError("Bitmap image is not valid"); }
 
 }  // namespace
+
+Bitmap32Rows Bitmap32RowsFor(InstructionSet set) {
+    if (!ProcessorRuns(set)) {
+        throw std::invalid_argument("this processor cannot run the bitmap rows for " +
+                                    std::string(NameOf(set)));
+    }
+    switch (set) {
+        case InstructionSet::Plain:
+        case InstructionSet::Sse2: return {WriteRow32Plain, ReadRow32Plain};
+        case InstructionSet::Avx2:
+#if ORBELLE_X86_64
+            return {WriteRow32Avx2, ReadRow32Avx2};
+#else
+            break;  // refused above
+#endif
+    }
+    throw std::logic_error("no bitmap rows for " + std::string(NameOf(set)));
+}
 
 Bytes EncodeBitmap32(const RgbImage& image) {
     const std::size_t imageSize = std::size_t(image.width) * std::size_t(image.height) * 4;
@@ -146,9 +188,10 @@ Bytes EncodeBitmap32(const RgbImage& image) {
     Put16(out, 28, 32);                             // bits per pixel
     Put32(out, 34, std::uint32_t(imageSize));       // compression 0 at 30
 
+    const auto writeRow = Bitmap32RowsFor(FastestInstructionSet()).write;
     std::uint8_t* row = out.data() + kPixelOffset;
     for (int y = image.height - 1; y >= 0; --y, row += std::size_t(image.width) * 4) {
-        WriteRow32(image.Row(y), row, image.width);
+        writeRow(image.Row(y), row, image.width);
     }
     return out;
 }
@@ -177,7 +220,8 @@ RgbImage DecodeBitmap(std::span<const std::uint8_t> file) {
 
     RgbImage image = RgbImage::ForOverwrite(width, int(rows));
     const bool bottomUp = height > 0;
-    const auto readRow = bytesPerPixel == 4 ? &ReadRow32 : &ReadRow<3>;
+    const auto readRow =
+        bytesPerPixel == 4 ? Bitmap32RowsFor(FastestInstructionSet()).read : &ReadRow24;
     for (std::size_t row = 0; row < rows; ++row) {
         readRow(file.data() + pixelOffset + row * stride,
                 image.Row(int(bottomUp ? rows - 1 - row : row)), width);

@@ -11,15 +11,19 @@ std::unique_ptr<const PreparedShrink> Prepare(ShrinkKernel kernel, const TapList
         throw std::invalid_argument("this processor cannot run the shrink kernel " +
                                     std::string(NameOf(kernel)));
     }
+    // Every kernel is named here, so that the compiler flags one added to
+    // ShrinkKernel and left out.
     switch (kernel) {
-#if defined(__SSE2__)
-        case ShrinkKernel::Sse2Pairs: return PrepareByPairs(columns, rows);
+        case ShrinkKernel::Portable: return PreparePortable(columns, rows);
+#if ORBELLE_X86_64
+        case ShrinkKernel::Sse2: return PrepareSse2(columns, rows);
+        case ShrinkKernel::Avx2: return PrepareAvx2(columns, rows);
+#else
+        case ShrinkKernel::Sse2:
+        case ShrinkKernel::Avx2: break;  // refused above
 #endif
-#if defined(__x86_64__)
-        case ShrinkKernel::Avx2Planes: return PrepareByPlanes(columns, rows);
-#endif
-        default: return PreparePortably(columns, rows);
     }
+    throw std::logic_error("no way to prepare the shrink kernel " + std::string(NameOf(kernel)));
 }
 
 }  // namespace orbelle

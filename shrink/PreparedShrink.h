@@ -27,14 +27,10 @@ std::unique_ptr<const PreparedShrink> Prepare(ShrinkKernel kernel, const TapList
                                               const TapLists& rows);
 
 // Each kernel's, in a file of its own.
-std::unique_ptr<const PreparedShrink> PreparePortably(const TapLists& columns,
-                                                      const TapLists& rows);
-#if defined(__SSE2__)
-std::unique_ptr<const PreparedShrink> PrepareByPairs(const TapLists& columns, const TapLists& rows);
-#endif
-#if defined(__x86_64__)
-std::unique_ptr<const PreparedShrink> PrepareByPlanes(const TapLists& columns,
-                                                      const TapLists& rows);
-#endif
+std::unique_ptr<const PreparedShrink> PreparePortable(const TapLists& columns,
+                                                     const TapLists& rows);
+// The x86-64 ones are built only for x86-64 (ORBELLE_X86_64).
+std::unique_ptr<const PreparedShrink> PrepareSse2(const TapLists& columns, const TapLists& rows);
+std::unique_ptr<const PreparedShrink> PrepareAvx2(const TapLists& columns, const TapLists& rows);
 
 }  // namespace orbelle

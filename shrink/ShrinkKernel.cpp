@@ -5,38 +5,22 @@ namespace orbelle {
 std::string_view NameOf(ShrinkKernel kernel) {
     switch (kernel) {
         case ShrinkKernel::Portable: return "Portable";
-        case ShrinkKernel::Sse2Pairs: return "Sse2Pairs";
-        case ShrinkKernel::Avx2Planes: return "Avx2Planes";
+        case ShrinkKernel::Sse2: return "Sse2";
+        case ShrinkKernel::Avx2: return "Avx2";
     }
     return "?";
 }
 
-namespace {
-
-#if defined(__SSE2__)
-constexpr bool kBuiltWithSse2 = true;
-#else
-constexpr bool kBuiltWithSse2 = false;
-#endif
-
-bool HasAvx2() {
-#if defined(__x86_64__)
-    return __builtin_cpu_supports("avx2") != 0;
-#else
-    return false;
-#endif
-}
-
-}  // namespace
-
-bool ProcessorRuns(ShrinkKernel kernel) {
+InstructionSet InstructionsOf(ShrinkKernel kernel) {
     switch (kernel) {
-        case ShrinkKernel::Portable: return true;
-        case ShrinkKernel::Sse2Pairs: return kBuiltWithSse2;
-        case ShrinkKernel::Avx2Planes: return HasAvx2();
+        case ShrinkKernel::Portable: return InstructionSet::Plain;
+        case ShrinkKernel::Sse2: return InstructionSet::Sse2;
+        case ShrinkKernel::Avx2: return InstructionSet::Avx2;
     }
-    return false;
+    return InstructionSet::Plain;
 }
+
+bool ProcessorRuns(ShrinkKernel kernel) { return ProcessorRuns(InstructionsOf(kernel)); }
 
 // The kernels are listed slowest first.
 ShrinkKernel FastestKernel() {

@@ -21,11 +21,12 @@ ShrinkPlan::ShrinkPlan(const TapLists& columns, const TapLists& rows, ShrinkKern
     // weight the slope climbs: half the middle weight per slope, so the middle tap ends at 0 at
     // worst (9,473 to 37 has one; the tiles none), which the kernels take like any other weight.
     // Shrinking by more than 512, every weight rounds to 0 and one tap of 256 is left; enlarging,
-    // at most two taps fall inside the triangle, whose exact weights add up to 256 at most. No
-    // pair searched gives less: every size a JPEG can have (1 to 65,500) to 41 and to 25, and
-    // thousands of pairs near the ratios where the errors line up (32, 48, ... 512 to 1). So a
-    // second way of summing, in wider integers, would never run; a weight below 0 is a fault here,
-    // not a slower path.
+    // at most two taps fall inside the triangle, whose exact weights add up to 256 at most.
+    // scripts/tap-weight-search finds no pair that gives less among every size a JPEG can have
+    // (1 to 65,500) to each tile size, 41, 25, 82 and 50: 262,000 pairs. The test
+    // TapLists.NoWeightFallsBelowZero holds part of that search and the pairs near the ratios
+    // where the errors line up (32, 48, ... 512 to 1). So a second way of summing, in wider
+    // integers, would never run; a weight below 0 is a fault here, not a slower path.
     if (!columns.NoNegativeWeight() || !rows.NoNegativeWeight()) {
         throw std::logic_error("a tap list with a weight below 0");
     }

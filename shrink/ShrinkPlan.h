@@ -1,5 +1,20 @@
 #pragma once
 
+// The shrink, as a whole: TapLists turns two sizes into one list of integer
+// weights per destination column or row. A ShrinkPlan holds both
+// directions' lists and a kernel, the fastest that the processor runs
+// (ShrinkKernel.h), prepared once with tables of its own made from the lists:
+//   Portable, Sse2  the Sse2Loop: each destination row summed down into one
+//                   row of 16-bit sums (ShortSums.h), then across by the
+//                   Sse2Columns table, a pixel pair a step (Sse2) or one sum
+//                   at a time (Portable);
+//   Avx2            two source rows at once down (Avx2Rows: row pairs), each
+//                   channel into a plane of its own, then across by windows
+//                   eight destination pixels a step (Avx2Columns).
+// Apply finds the destination rows that repeat the row above (RepeatedRows),
+// which the kernels skip and the plan copies. All kernels give the same
+// integers as the plain double sum; the tests hold each to it.
+
 #include "PreparedShrink.h"
 #include "RepeatedRows.h"
 #include "RgbImage.h"

@@ -7,7 +7,9 @@ namespace orbelle {
 
 // One term of a destination pixel's weighted sum along one direction.
 // Weights are in units of 1/256; the weights of one list add up to exactly 256.
-// A list's taps come in order of their source, which may repeat at an edge.
+// A list's taps come in order of their source, which may repeat at an edge:
+// the rule's lists are kept as it gives them, and each kernel's tables add
+// such taps together where they store the weights.
 struct Tap {
     int source;
     int weight;

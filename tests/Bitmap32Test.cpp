@@ -1,7 +1,15 @@
 #include "Bitmap32.h"
+#include "Bitmap32Rows.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace orbelle {
+void PrintTo(InstructionSet set, std::ostream* out) { *out << NameOf(set); }
+}  // namespace orbelle
 
 namespace orbelle::test {
 namespace {
@@ -127,6 +135,79 @@ TEST(Bitmap32, RejectsWhatItCannotRead) {
         damage(bad);
         EXPECT_EQ(MessageOf([&] { DecodeBitmap(bad); }), "Bitmap image is not valid") << name;
     }
+}
+
+// The bitmap rows for each instruction set, held to a pixel-by-pixel copy at
+// every width up to a few steps and at wider rows, 128 pixels among them (a
+// whole number of 16- and 32-byte blocks both ways). The buffers are exactly
+// a row long, so that a sanitizer build catches a step past the end.
+class EveryInstructionSet : public testing::TestWithParam<InstructionSet> {
+protected:
+    // The set's rows; where the processor cannot run it, the choice must
+    // refuse it, and the test shows as skipped rather than passed.
+    bool Take(Bitmap32Rows& rows) {
+        if (ProcessorRuns(GetParam())) {
+            rows = Bitmap32RowsFor(GetParam());
+            return true;
+        }
+        EXPECT_THROW(Bitmap32RowsFor(GetParam()), std::invalid_argument);
+        return false;
+    }
+};
+
+std::vector<int> RowWidths() {
+    std::vector<int> widths;
+    for (int width = 1; width <= 40; ++width) widths.push_back(width);
+    for (const int width : {50, 64, 82, 116, 128, 136, 281}) widths.push_back(width);
+    return widths;
+}
+
+TEST_P(EveryInstructionSet, WritesEveryRowWidth) {
+    Bitmap32Rows rows{};
+    if (!Take(rows)) GTEST_SKIP() << "this processor cannot run " << NameOf(GetParam());
+    for (const int width : RowWidths()) {
+        const RgbImage image = Gradient(width, 1);
+        Bytes expected;
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t* p = image.Pixel(x, 0);
+            expected.insert(expected.end(), {p[2], p[1], p[0], 255});
+        }
+        Bytes out(std::size_t(width) * 4, 0);
+        rows.write(image.Row(0), out.data(), width);
+        EXPECT_EQ(out, expected) << width;
+    }
+}
+
+TEST_P(EveryInstructionSet, ReadsEveryRowWidth) {
+    Bitmap32Rows rows{};
+    if (!Take(rows)) GTEST_SKIP() << "this processor cannot run " << NameOf(GetParam());
+    for (const int width : RowWidths()) {
+        const RgbImage image = Gradient(width, 1);
+        Bytes in;
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t* p = image.Pixel(x, 0);
+            in.insert(in.end(), {p[2], p[1], p[0], std::uint8_t(x)});  // the fourth is ignored
+        }
+        Bytes out(std::size_t(width) * 3, 0);
+        rows.read(in.data(), out.data(), width);
+        EXPECT_EQ(out, Bytes(image.pixels.begin(), image.pixels.end())) << width;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, EveryInstructionSet, testing::ValuesIn(kInstructionSets),
+                         [](const testing::TestParamInfo<InstructionSet>& info) {
+                             return std::string(NameOf(info.param));
+                         });
+
+// Asked of the processor here, not through ProcessorRuns, so that a choice
+// that settles on slower rows shows.
+TEST(InstructionSets, TheFastestIsTheLastTheProcessorRuns) {
+#if defined(__x86_64__)
+    EXPECT_EQ(FastestInstructionSet(),
+              __builtin_cpu_supports("avx2") ? InstructionSet::Avx2 : InstructionSet::Sse2);
+#else
+    EXPECT_EQ(FastestInstructionSet(), InstructionSet::Plain);
+#endif
 }
 
 }  // namespace

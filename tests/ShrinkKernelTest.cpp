@@ -75,11 +75,14 @@ protected:
     }
 };
 
+// Large and Small, and both at density 2.
+constexpr int kTileSizes[] = {41, 25, 82, 50};
+
 TEST_P(EveryKernel, MatchesTheReferenceAtTheTileSizes) {
     for (const TileWindow& window : kTileWindows) {
         for (const Picture kind :
              {Picture::Random, Picture::White, Picture::Checks, Picture::Bands}) {
-            for (const int n : {41, 25}) {
+            for (const int n : kTileSizes) {
                 ExpectSameAsReference(Make(kind, window.width, window.height), n, n);
             }
         }
@@ -87,9 +90,11 @@ TEST_P(EveryKernel, MatchesTheReferenceAtTheTileSizes) {
 }
 
 // Every destination width from a wide source, odd and even: windows from one
-// source pixel to the whole row, and the enlargings next to them.
+// source pixel to the whole row, and the enlargings next to them. A row of
+// 128 pixels is 384 bytes, whole 32-byte blocks with none left over, which
+// the AVX2 kernel reads without an overlapping last block.
 TEST_P(EveryKernel, MatchesTheReferenceAtEveryWindowWidth) {
-    for (const int sourceWidth : {136, 281}) {
+    for (const int sourceWidth : {136, 281, 128}) {
         for (const Picture kind : {Picture::Random, Picture::Checks}) {
             const RgbImage source = Make(kind, sourceWidth, 5);
             for (int width = 1; width <= sourceWidth + 9; ++width) {
@@ -139,6 +144,23 @@ INSTANTIATE_TEST_SUITE_P(Kernels, EveryKernel, testing::ValuesIn(kShrinkKernels)
                              return std::string(NameOf(info.param));
                          });
 
+// Asked of the processor here, not through ProcessorRuns, so that a choice
+// that settles on a slower kernel shows.
+ShrinkKernel FastestKernelAskedDirectly() {
+#if defined(__x86_64__)
+    return __builtin_cpu_supports("avx2") ? ShrinkKernel::Avx2 : ShrinkKernel::Sse2;
+#else
+    return ShrinkKernel::Portable;
+#endif
+}
+
+TEST(ShrinkPlan, TakesTheFastestKernelTheProcessorRuns) {
+    const ShrinkKernel fastest = FastestKernelAskedDirectly();
+    EXPECT_EQ(ShrinkPlan(136, 116, 41, 41).kernel(), fastest);
+    EXPECT_EQ(ShrinkPlan(TapLists(136, 25), TapLists(136, 25)).kernel(), fastest);
+    EXPECT_EQ(TileShrinks(82).For(RgbImage(136, 136)).kernel(), fastest);
+}
+
 TEST(ShrinkPlan, RefusesAPictureOfAnotherSize) {
     const ShrinkPlan plan(136, 116, 41, 41);
     EXPECT_THROW(plan.Apply(RgbImage(136, 136)), std::invalid_argument);
@@ -153,7 +175,7 @@ TEST(ShrinkPlan, RefusesAnEmptySource) {
 
 // A tile set's plans shrink each window's raster to the tile size.
 TEST(TileShrinks, HoldAPlanForEveryWindowSize) {
-    for (const int n : {41, 25}) {
+    for (const int n : kTileSizes) {
         const TileShrinks shrinks(n);
         for (const TileWindow& window : kTileWindows) {
             const RgbImage raster = Make(Picture::Random, window.width, window.height);

@@ -106,5 +106,33 @@ TEST(TapLists, ComeInSourceOrderAndMoveOnlyForward) {
     }
 }
 
+// The kernels' 16-bit sums need weights of 0 or more (ShrinkPlan.cpp argues
+// why rounding never gives less). Here a quick part of the search behind the
+// argument: every source up to 4,096 pixels to each tile size, and the pairs
+// near the ratios where the rounding errors line up most, 32 to 1, 48 to 1,
+// ... 512 to 1. scripts/tap-weight-search takes every source a JPEG can have.
+TEST(TapLists, NoWeightFallsBelowZero) {
+    const auto noNegativeWeight = [](int source, int destination) {
+        EXPECT_TRUE(TapLists(source, destination).NoNegativeWeight())
+            << source << " -> " << destination;
+    };
+    for (const int tile : {41, 25, 82, 50}) {
+        for (int source = 1; source <= 4096; ++source) noNegativeWeight(source, tile);
+    }
+    for (int ratio = 32; ratio <= 512; ratio += 16) {
+        for (int destination = 1; destination <= 16; ++destination) {
+            for (int offset = -3; offset <= 3; ++offset) {
+                noNegativeWeight(ratio * destination + offset, destination);
+            }
+        }
+    }
+    // The search does find a tap of weight 0, which the kernels take like any
+    // other (EveryKernel.MatchesTheReferenceWhereATapWeighsNothing).
+    const TapLists lists(9473, 37);
+    const auto list = lists[18];
+    EXPECT_TRUE(
+        std::any_of(list.begin(), list.end(), [](const Tap& tap) { return tap.weight == 0; }));
+}
+
 }  // namespace
 }  // namespace orbelle::test

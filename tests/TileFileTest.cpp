@@ -4,6 +4,7 @@
 #include "MakeTiles.h"
 #include "TestSupport.h"
 #include "TileFile.h"
+#include "TileFileSupport.h"
 
 #include <gtest/gtest.h>
 

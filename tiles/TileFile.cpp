@@ -3,7 +3,6 @@
 #include "Bitmap32.h"
 #include "FileIO.h"
 #include "JpegCodec.h"
-#include "LinearShrink.h"
 #include "OrbelleError.h"
 
 namespace orbelle {
@@ -23,24 +22,15 @@ Bytes WriteAndReadBack(const std::filesystem::path& path, const Bytes& bytes) {
     return back;
 }
 
-void WriteShrunk(const std::filesystem::path& targetPath, const RgbImage& shrunk) {
-    const Bytes bitmap = WriteAndReadBack(targetPath, EncodeBitmap32(shrunk));
-    WriteWholeFile(targetPath, EncodeJpeg(DecodeBitmap(bitmap)));
-}
-
 }  // namespace
 
-void ShrinkTileFile(const std::filesystem::path& sourcePath,
-                    const std::filesystem::path& targetPath, int width, int height) {
-    WriteShrunk(targetPath, LinearShrink(DecodeJpeg(ReadWholeFile(sourcePath)), width, height));
-}
-
 void SaveTile(const RgbImage& raster, const std::filesystem::path& path, const ShrinkPlan& plan) {
-    WriteShrunk(path, plan.Apply(DecodeJpeg(WriteAndReadBack(path, EncodeJpeg(raster)))));
+    WriteShrunkTile(path, plan.Apply(DecodeJpeg(WriteAndReadBack(path, EncodeJpeg(raster)))));
 }
 
-void SaveTile(const RgbImage& raster, const std::filesystem::path& path, int tileSize) {
-    SaveTile(raster, path, ShrinkPlan(raster.width, raster.height, tileSize, tileSize));
+void WriteShrunkTile(const std::filesystem::path& path, const RgbImage& shrunk) {
+    const Bytes bitmap = WriteAndReadBack(path, EncodeBitmap32(shrunk));
+    WriteWholeFile(path, EncodeJpeg(DecodeBitmap(bitmap)));
 }
 
 }  // namespace orbelle

@@ -1,4 +1,4 @@
-#include "ColumnWindows.h"
+#include "Avx2Columns.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ std::size_t Slot(std::size_t x, bool narrow) {
 
 // A list's taps come in source order, so its window runs from its first
 // tap's source to its last's.
-ColumnWindows::ColumnWindows(const TapLists& lists) {
+Avx2Columns::Avx2Columns(const TapLists& lists) {
     const auto pixels = std::size_t(lists.size());
     std::size_t span = 1;
     for (std::size_t x = 0; x < pixels; ++x) {

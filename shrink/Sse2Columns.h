@@ -9,19 +9,20 @@
 
 namespace orbelle {
 
-// Two weights of one destination pixel, for two neighbouring source pixels,
+// Two weights of one destination pixel, for a pair of neighbouring source pixels,
 // repeated across a 16-byte vector: an operand of a multiply-add.
-struct alignas(16) WeightPair {
+struct alignas(16) PixelPairWeights {
     std::array<std::int16_t, 8> lanes;
 };
 
-// The column lists of a shrink in dense form: destination pixel x reads the
+// The SSE2 kernel's column table, which the portable kernel reads too (it is
+// the same loop, one sum at a time): destination pixel x reads the
 // source pixels first[x] to first[x] + width - 1, each once (taps moved onto
 // an edge pixel merged), with weight 0 where no tap falls. The width is
 // even, so that the SSE2 kernel takes whole steps of two.
 // The weights must be 0 or more and add up to 256 per list.
-struct DenseColumns {
-    explicit DenseColumns(const TapLists& lists);
+struct Sse2Columns {
+    explicit Sse2Columns(const TapLists& lists);
 
     // How many sums a row of a source this wide must hold: a window may reach
     // past the last pixel (with weight 0), and a pixel is read with one lane
@@ -30,7 +31,7 @@ struct DenseColumns {
 
     std::size_t width = 0;
     std::vector<std::size_t> first;
-    std::vector<WeightPair> pairs;  // width / 2 per destination pixel
+    std::vector<PixelPairWeights> pixelPairs;  // width / 2 per destination pixel
 };
 
 }  // namespace orbelle

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DenseColumns.h"
+#include "Sse2Columns.h"
 #include "PreparedShrink.h"
 #include "RgbImage.h"
 #include "ShortSums.h"
@@ -12,10 +12,12 @@
 #include <span>
 #include <vector>
 
-// The loop that the portable and SSE2 kernels run, and the sums down, where
-// most of a shrink's time goes. Both are compiled in each kernel's own file,
-// for the kernel's instructions.
-namespace orbelle::shrink_rows {
+// The loop of the SSE2 kernel, which the portable kernel shares: each
+// destination row summed down into one row of 16-bit sums, channels
+// interleaved as in the source, then across by the kernel's SumAcross over
+// the Sse2Columns table. The sums down, where most of the time goes, are
+// compiled in each kernel's own file, for that kernel's instructions.
+namespace orbelle::sse2_loop {
 
 // Adds Count weighted source rows to the sums, or with Start, sets the sums
 // to kDownStart plus them. Taking several rows in one sweep keeps each sum
@@ -50,8 +52,8 @@ template <bool Start>
 
 // One destination row filtered down: for every source column and channel,
 // kDownStart plus the weighted channel of the rows on the list.
-[[gnu::always_inline]] inline void SumDown(std::span<DownSum> sums, const RgbImage& source,
-                                           std::span<const Tap> taps) {
+[[gnu::always_inline]] inline void SumDownRows(std::span<DownSum> sums, const RgbImage& source,
+                                               std::span<const Tap> taps) {
     // Every list has at least one tap.
     AddUpToFourRows<true>(sums, source, taps.first(std::min<std::size_t>(taps.size(), 4)));
     for (std::size_t next = 4; next < taps.size(); next += 4) {
@@ -60,42 +62,43 @@ template <bool Start>
     }
 }
 
-}  // namespace orbelle::shrink_rows
+}  // namespace orbelle::sse2_loop
 
 namespace orbelle {
 
 // Fills every row of the result but those marked in repeats: the row summed
-// down by the kernel's SumDown (shrink_rows::SumDown or a copy of it), then
-// across by its SumAcross(sums, columns, out), which takes the sums read as
-// signed and writes each destination pixel's red, green and blue.
-template <auto SumDown, auto SumAcross>
-[[gnu::always_inline]] inline void ShrinkRows(const RgbImage& source, const DenseColumns& columns,
-                                              const TapLists& rows,
-                                              const std::vector<bool>& repeats, RgbImage& result) {
+// down, then across by SumAcross(sums, columns, out), which takes the sums
+// read as signed and writes each destination pixel's red, green and blue.
+template <auto SumAcross>
+[[gnu::always_inline]] inline void LoopOverRows(const RgbImage& source, const Sse2Columns& columns,
+                                                const TapLists& rows,
+                                                const std::vector<bool>& repeats,
+                                                RgbImage& result) {
     const std::size_t lanes = std::size_t(source.width) * 3;  // source columns x channels
     std::vector<DownSum> sums(columns.SumsPerRow(std::size_t(source.width)));
     const auto* signedSums = reinterpret_cast<const std::int16_t*>(sums.data());
     for (int y = 0; y < result.height; ++y) {
         if (repeats[std::size_t(y)]) continue;
-        SumDown(std::span(sums).first(lanes), source, rows[y]);
+        sse2_loop::SumDownRows(std::span(sums).first(lanes), source, rows[y]);
         SumAcross(signedSums, columns, result.Row(y));
     }
 }
 
-// A kernel that sums down with SumDown and across with SumAcross (as
-// ShrinkRows takes them), over the row lists and the columns in dense form.
-template <auto SumDown, auto SumAcross>
-class DenseShrink final : public PreparedShrink {
+// A kernel that runs the loop with its SumAcross, over the row lists and the
+// Sse2Columns table.
+template <auto SumAcross>
+class Sse2LoopShrink final : public PreparedShrink {
 public:
-    DenseShrink(const TapLists& columns, const TapLists& rows) : columns_(columns), rows_(rows) {}
+    Sse2LoopShrink(const TapLists& columns, const TapLists& rows)
+        : columns_(columns), rows_(rows) {}
 
     void Apply(const RgbImage& source, const std::vector<bool>& repeats,
                RgbImage& result) const override {
-        ShrinkRows<SumDown, SumAcross>(source, columns_, rows_, repeats, result);
+        LoopOverRows<SumAcross>(source, columns_, rows_, repeats, result);
     }
 
 private:
-    DenseColumns columns_;
+    Sse2Columns columns_;
     TapLists rows_;
 };
 

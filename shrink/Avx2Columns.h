@@ -8,7 +8,8 @@
 
 namespace orbelle {
 
-// The column lists of a shrink as windows over one channel's row of sums:
+// The AVX2 kernel's column table: the column lists as windows over one
+// channel's row of sums:
 // destination pixel x takes the sums first[x] to first[x] + lanes - 1 times
 // its weights (taps moved onto an edge pixel merged, 0 where no tap falls).
 // Pixels go in groups of eight, the last one filled up with empty windows
@@ -18,8 +19,8 @@ namespace orbelle {
 // so each group's firsts and weights are stored in the order x, x + 4,
 // x + 1, x + 5, x + 2, x + 6, x + 3, x + 7. Wider ones take 16 lanes a step
 // and are stored in pixel order.
-struct ColumnWindows {
-    explicit ColumnWindows(const TapLists& lists);
+struct Avx2Columns {
+    explicit Avx2Columns(const TapLists& lists);
 
     // How many sums a channel's row must hold for the windows to read.
     std::size_t SumsRead() const { return lastFirst + lanes; }

@@ -1,11 +1,13 @@
 // AVX2, where the processor has it. Down, two source rows at once by
 // multiply-adds of bytes; across, one channel at a time, eight destination
 // pixels a step.
-#if defined(__x86_64__)
+#include "InstructionSet.h"
 
-#include "ColumnWindows.h"
+#if ORBELLE_X86_64
+
+#include "Avx2Columns.h"
 #include "PreparedShrink.h"
-#include "RowPairs.h"
+#include "Avx2Rows.h"
 #include "ShortSums.h"
 
 #include <immintrin.h>
@@ -16,11 +18,6 @@
 
 namespace orbelle {
 namespace {
-
-// Every function here that uses AVX2 says so, and only those are compiled for
-// it: the standard library's inline functions that they call stay the ones
-// that every processor runs.
-#define ORBELLE_AVX2 [[gnu::target("avx2")]]
 
 ORBELLE_AVX2 inline __m256i Load(const void* at) {
     return _mm256_loadu_si256(static_cast<const __m256i*>(at));
@@ -39,8 +36,8 @@ ORBELLE_AVX2 inline void Store128(void* at, __m128i value) {
 }
 
 // 32 bytes side by side from two rows, each less 128.
-ORBELLE_AVX2 inline void PairAt(const std::uint8_t* even, const std::uint8_t* odd, std::size_t lane,
-                                std::uint8_t* out) {
+ORBELLE_AVX2 inline void Interleave32(const std::uint8_t* even, const std::uint8_t* odd,
+                                      std::size_t lane, std::uint8_t* out) {
     const __m256i half = _mm256_set1_epi8(-128);
     // Quarters 0 2 1 3, so that the unpacking, which works in halves, keeps the lanes' order.
     const __m256i a = _mm256_permute4x64_epi64(Load(even + lane), 0xD8);
@@ -49,16 +46,19 @@ ORBELLE_AVX2 inline void PairAt(const std::uint8_t* even, const std::uint8_t* od
     Store(out + 2 * lane + 32, _mm256_xor_si256(_mm256_unpackhi_epi8(a, b), half));
 }
 
-// Source rows 2 x pair and 2 x pair + 1 (or the even row again, past the
-// last) byte by byte side by side, each byte less 128 and read as signed;
-// past the rows' lanes, 0 up to paddedLanes.
-ORBELLE_AVX2 void PairRows(const std::uint8_t* pixels, int height, std::size_t lanes,
-                           std::size_t paddedLanes, int pair, std::uint8_t* out) {
-    const std::uint8_t* even = pixels + std::size_t(2 * pair) * lanes;
-    const std::uint8_t* odd = 2 * pair + 1 < height ? even + lanes : even;
+// Row pair rowPair: source rows 2 x rowPair and 2 x rowPair + 1 (or the even
+// row again, past the last) byte by byte side by side, each byte less 128 and
+// read as signed; past the rows' lanes, 0 up to paddedLanes.
+ORBELLE_AVX2 void InterleaveRowPair(const std::uint8_t* pixels, int height, std::size_t lanes,
+                                    std::size_t paddedLanes, int rowPair, std::uint8_t* out) {
+    const std::uint8_t* even = pixels + std::size_t(2 * rowPair) * lanes;
+    const std::uint8_t* odd = 2 * rowPair + 1 < height ? even + lanes : even;
     if (lanes >= 32) {
-        for (std::size_t lane = 0; lane + 32 <= lanes; lane += 32) PairAt(even, odd, lane, out);
-        if (lanes % 32 != 0) PairAt(even, odd, lanes - 32, out);  // overlaps: the same bytes again
+        for (std::size_t lane = 0; lane + 32 <= lanes; lane += 32) {
+            Interleave32(even, odd, lane, out);
+        }
+        // Overlaps the block before: the same bytes again.
+        if (lanes % 32 != 0) Interleave32(even, odd, lanes - 32, out);
     } else {
         for (std::size_t lane = 0; lane < lanes; ++lane) {
             out[2 * lane] = std::uint8_t(even[lane] ^ 0x80);
@@ -68,16 +68,16 @@ ORBELLE_AVX2 void PairRows(const std::uint8_t* pixels, int height, std::size_t l
     std::memset(out + 2 * lanes, 0, 2 * (paddedLanes - lanes));
 }
 
-// The paired rows that the destination rows still need: pair p in slot
-// p % slots. The lists move down the picture, each over at most slots pairs,
-// so a pair is made once, before the first list summed that takes it, and
-// its slot is not taken again while a list still needs it.
-struct PairRing {
+// The interleaved row pairs that the destination rows still need: row pair p
+// in slot p % slots. The lists move down the picture, each over at most slots
+// row pairs, so a row pair is made once, before the first list summed that
+// takes it, and its slot is not taken again while a list still needs it.
+struct RowPairRing {
     std::uint8_t* rows;
     std::size_t stride;  // bytes
     std::size_t slots;
 
-    std::uint8_t* Row(int pair) const { return rows + std::size_t(pair) % slots * stride; }
+    std::uint8_t* Row(int rowPair) const { return rows + std::size_t(rowPair) % slots * stride; }
 };
 
 // A byte shuffle that takes word order[k] of each half into word k.
@@ -132,17 +132,17 @@ ORBELLE_AVX2 inline void StoreByChannel(const ChannelRows& rows, std::size_t ste
     Store(rows.blue + 16 * step, _mm256_shuffle_epi8(bl, rows.blueOrder));
 }
 
-// One destination row summed down, 48 lanes a step. Each pair adds
+// One destination row summed down, 48 lanes a step. Each row pair adds
 // even x (row - 128) + odd x (next row - 128), and the weights add up to 256,
 // so the total is the sum less 128 x 256 = 32,768: the signed form of the
 // other kernels' sums (ShortSums.h), with no step out of 16 bits on the way.
 template <std::size_t Count>
-ORBELLE_AVX2 void SumDownPairs(const ChannelRows& out, const PairRing& paired, const PairTap* taps,
-                               std::size_t steps) {
+ORBELLE_AVX2 void SumDownRowPairsUnrolled(const ChannelRows& out, const RowPairRing& paired,
+                                          const RowPairTap* taps, std::size_t steps) {
     const std::uint8_t* rows[Count];
     __m256i weights[Count];
     for (std::size_t k = 0; k < Count; ++k) {
-        rows[k] = paired.Row(taps[k].pair);
+        rows[k] = paired.Row(taps[k].rowPair);
         weights[k] = _mm256_set1_epi16(std::int16_t(taps[k].even | taps[k].odd << 8));
     }
     for (std::size_t step = 0; step < steps; ++step) {
@@ -160,13 +160,14 @@ ORBELLE_AVX2 void SumDownPairs(const ChannelRows& out, const PairRing& paired, c
 }
 
 // The same for lists of any length.
-ORBELLE_AVX2 void SumDownAnyPairs(const ChannelRows& out, const PairRing& paired,
-                                  const PairTap* taps, std::size_t count, std::size_t steps) {
+ORBELLE_AVX2 void SumDownRowPairsAnyCount(const ChannelRows& out, const RowPairRing& paired,
+                                          const RowPairTap* taps, std::size_t count,
+                                          std::size_t steps) {
     for (std::size_t step = 0; step < steps; ++step) {
         __m256i sums[3] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
-        for (const PairTap* tap = taps; tap != taps + count; ++tap) {
+        for (const RowPairTap* tap = taps; tap != taps + count; ++tap) {
             const __m256i weights = _mm256_set1_epi16(std::int16_t(tap->even | tap->odd << 8));
-            const std::uint8_t* row = paired.Row(tap->pair) + 96 * step;
+            const std::uint8_t* row = paired.Row(tap->rowPair) + 96 * step;
             for (std::size_t i = 0; i < 3; ++i) {
                 sums[i] =
                     _mm256_add_epi16(sums[i], _mm256_maddubs_epi16(weights, Load(row + 32 * i)));
@@ -176,24 +177,24 @@ ORBELLE_AVX2 void SumDownAnyPairs(const ChannelRows& out, const PairRing& paired
     }
 }
 
-ORBELLE_AVX2 void SumDown(const ChannelRows& out, const PairRing& paired, const PairTap* t,
-                          std::size_t count, std::size_t steps) {
+ORBELLE_AVX2 void SumDownRowPairs(const ChannelRows& out, const RowPairRing& paired,
+                                  const RowPairTap* t, std::size_t count, std::size_t steps) {
     switch (count) {
-        case 1: return SumDownPairs<1>(out, paired, t, steps);
-        case 2: return SumDownPairs<2>(out, paired, t, steps);
-        case 3: return SumDownPairs<3>(out, paired, t, steps);
-        case 4: return SumDownPairs<4>(out, paired, t, steps);
-        case 5: return SumDownPairs<5>(out, paired, t, steps);
-        case 6: return SumDownPairs<6>(out, paired, t, steps);
-        case 7: return SumDownPairs<7>(out, paired, t, steps);
-        case 8: return SumDownPairs<8>(out, paired, t, steps);
-        default: return SumDownAnyPairs(out, paired, t, count, steps);
+        case 1: return SumDownRowPairsUnrolled<1>(out, paired, t, steps);
+        case 2: return SumDownRowPairsUnrolled<2>(out, paired, t, steps);
+        case 3: return SumDownRowPairsUnrolled<3>(out, paired, t, steps);
+        case 4: return SumDownRowPairsUnrolled<4>(out, paired, t, steps);
+        case 5: return SumDownRowPairsUnrolled<5>(out, paired, t, steps);
+        case 6: return SumDownRowPairsUnrolled<6>(out, paired, t, steps);
+        case 7: return SumDownRowPairsUnrolled<7>(out, paired, t, steps);
+        case 8: return SumDownRowPairsUnrolled<8>(out, paired, t, steps);
+        default: return SumDownRowPairsAnyCount(out, paired, t, count, steps);
     }
 }
 
 // Eight destination pixels' sums of one channel, in order, from narrow
 // windows, plane + at[slot] being the window of the slot's pixel
-// (ColumnWindows.h): two windows to a multiply-add, four partial sums each,
+// (Avx2Columns.h): two windows to a multiply-add, four partial sums each,
 // added in three horizontal steps.
 ORBELLE_AVX2 inline __m256i AcrossNarrow(const std::int16_t* plane, const std::size_t (&at)[8],
                                          const std::int16_t* weights) {
@@ -247,10 +248,10 @@ constexpr WordOrder kSpread[3] = {Spread(0), Spread(1), Spread(2)};
 // stored with 8 bytes to spare after them. The channels' rows lie
 // planeSize apart. Lanes: 8 for narrow windows, 16, or 0 for any width.
 template <std::size_t Lanes>
-ORBELLE_AVX2 inline void SumAcross(const std::int16_t* planes, std::size_t planeSize,
-                                   const std::uint32_t* first, std::size_t count,
-                                   const std::int16_t* weights, std::size_t lanes,
-                                   std::uint8_t* out) {
+ORBELLE_AVX2 inline void SumAcrossPlanes(const std::int16_t* planes, std::size_t planeSize,
+                                         const std::uint32_t* first, std::size_t count,
+                                         const std::int16_t* weights, std::size_t lanes,
+                                         std::uint8_t* out) {
     const __m256i spread[3] = {Load(kSpread[0].bytes), Load(kSpread[1].bytes),
                                Load(kSpread[2].bytes)};
     // A sum is the channel x 65,536 less 2^23 (ShortSums.h), so the channel is
@@ -272,12 +273,12 @@ ORBELLE_AVX2 inline void SumAcross(const std::int16_t* planes, std::size_t plane
     }
 }
 
-// Where one shrink keeps its rows in between, in one block: the paired
-// source rows that the lists still need, a destination row's sums down by
+// Where one shrink keeps its rows in between, in one block: the interleaved
+// row pairs that the lists still need, a destination row's sums down by
 // channel, and its pixels with room to spare.
 class Scratch {
 public:
-    Scratch(int sourceWidth, const RowPairs& rows, const ColumnWindows& columns)
+    Scratch(int sourceWidth, const Avx2Rows& rows, const Avx2Columns& columns)
         : lanes(std::size_t(sourceWidth) * 3),
           splitSteps((std::size_t(sourceWidth) + 15) / 16),
           paddedLanes(48 * splitSteps),
@@ -294,9 +295,9 @@ public:
 
     const std::size_t lanes;        // of a source row
     const std::size_t splitSteps;   // of 16 pixels, that sum down and split into channels
-    const std::size_t paddedLanes;  // of a row of pairs, in pairs
+    const std::size_t paddedLanes;  // of an interleaved row pair, in byte pairs
     const std::size_t planeSize;    // sums of one channel
-    PairRing paired;
+    RowPairRing paired;
     std::int16_t* planes;  // red, green, blue, planeSize apart
     std::uint8_t* pixels;
 
@@ -307,52 +308,53 @@ private:
 // Every destination row but those that repeat the row above: down by
 // channel, then across.
 template <std::size_t Lanes>
-ORBELLE_AVX2 void ShrinkRows(const RgbImage& source, const RowPairs& rows,
-                             const ColumnWindows& columns, const std::vector<bool>& repeats,
-                             Scratch& scratch, RgbImage& result) {
+ORBELLE_AVX2 void ShrinkByPlanes(const RgbImage& source, const Avx2Rows& rows,
+                                 const Avx2Columns& columns, const std::vector<bool>& repeats,
+                                 Scratch& scratch, RgbImage& result) {
     const std::size_t planeSize = scratch.planeSize;
     const ChannelRows channels = ToChannels(scratch.planes, planeSize);
     int nextPair = 0;
     for (int y = 0; y < result.height; ++y) {
         if (repeats[std::size_t(y)]) continue;
         const auto taps = rows[y];
-        // Pairs that only the repeated rows before took are not needed any more.
-        nextPair = std::max(nextPair, taps.front().pair);
-        for (; nextPair <= taps.back().pair; ++nextPair) {
-            PairRows(source.pixels.data(), source.height, scratch.lanes, scratch.paddedLanes,
-                     nextPair, scratch.paired.Row(nextPair));
+        // Row pairs that only the repeated rows before took are not needed any more.
+        nextPair = std::max(nextPair, taps.front().rowPair);
+        for (; nextPair <= taps.back().rowPair; ++nextPair) {
+            InterleaveRowPair(source.pixels.data(), source.height, scratch.lanes,
+                              scratch.paddedLanes, nextPair, scratch.paired.Row(nextPair));
         }
-        SumDown(channels, scratch.paired, taps.data(), taps.size(), scratch.splitSteps);
-        SumAcross<Lanes>(scratch.planes, planeSize, columns.first.data(), columns.first.size(),
-                         columns.weights.data(), columns.lanes, scratch.pixels);
+        SumDownRowPairs(channels, scratch.paired, taps.data(), taps.size(), scratch.splitSteps);
+        SumAcrossPlanes<Lanes>(scratch.planes, planeSize, columns.first.data(),
+                               columns.first.size(), columns.weights.data(), columns.lanes,
+                               scratch.pixels);
         std::memcpy(result.Row(y), scratch.pixels, std::size_t(result.width) * 3);
     }
 }
 
-class PlanesShrink final : public PreparedShrink {
+class Avx2Shrink final : public PreparedShrink {
 public:
-    PlanesShrink(const TapLists& columns, const TapLists& rows) : columns_(columns), rows_(rows) {}
+    Avx2Shrink(const TapLists& columns, const TapLists& rows) : columns_(columns), rows_(rows) {}
 
     void Apply(const RgbImage& source, const std::vector<bool>& repeats,
                RgbImage& result) const override {
         Scratch scratch(source.width, rows_, columns_);
         switch (columns_.lanes) {
-            case 8: return ShrinkRows<8>(source, rows_, columns_, repeats, scratch, result);
-            case 16: return ShrinkRows<16>(source, rows_, columns_, repeats, scratch, result);
-            default: return ShrinkRows<0>(source, rows_, columns_, repeats, scratch, result);
+            case 8: return ShrinkByPlanes<8>(source, rows_, columns_, repeats, scratch, result);
+            case 16: return ShrinkByPlanes<16>(source, rows_, columns_, repeats, scratch, result);
+            default: return ShrinkByPlanes<0>(source, rows_, columns_, repeats, scratch, result);
         }
     }
 
 private:
-    ColumnWindows columns_;
-    RowPairs rows_;
+    Avx2Columns columns_;
+    Avx2Rows rows_;
 };
 
 }  // namespace
 
-std::unique_ptr<const PreparedShrink> PrepareByPlanes(const TapLists& columns,
+std::unique_ptr<const PreparedShrink> PrepareAvx2(const TapLists& columns,
                                                       const TapLists& rows) {
-    return std::make_unique<PlanesShrink>(columns, rows);
+    return std::make_unique<Avx2Shrink>(columns, rows);
 }
 
 }  // namespace orbelle
