@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace orbelle {
 namespace {
@@ -46,14 +45,19 @@ void WritePage(const std::filesystem::path& pagePath, const Settings& settings) 
     // Lines ended by CR LF, the text cut at a NUL.
     std::string filled =
         JoinLines(SplitLines({reinterpret_cast<const char*>(copied.data()), copied.size()}));
-    std::vector<std::pair<const char*, std::string>> placeholders = {
+    const std::pair<const char*, std::string> colours[] = {
         {"%prog_title%", kApplicationTitle},
         {"%bg_color%", ColorToHtml(settings.background)},
         {"%bg_table%", ColorToHtml(settings.corner)},
     };
+    // Each pass works on the whole text the one before it left. No value holds
+    // a line end or a NUL, so the lines stay as they are.
+    for (const auto& [placeholder, value] : colours) {
+        filled = ReplaceAllIgnoringCase(filled, placeholder, value);
+    }
     if (!builtIn) {
         const int middle = MiddleRowHeight(settings.size.pixels);
-        placeholders.insert(placeholders.end(), {
+        const std::pair<const char*, std::string> sizes[] = {
             {"%tile_size%", std::to_string(settings.size.pixels)},
             {"%middle_height%", std::to_string(middle)},
             {"%table_height%", std::to_string(middle + 79)},
@@ -61,12 +65,10 @@ void WritePage(const std::filesystem::path& pagePath, const Settings& settings) 
             // smaller than that would sit in its middle, away from the sides.
             {"%bottom_row_height%", std::to_string(std::min(19, settings.size.pixels))},
             {"%tile_ext%", settings.format == TileFormat::Png ? "png" : "jpg"},
-        });
-    }
-    // Each pass works on the whole text the one before it left. No value holds
-    // a line end or a NUL, so the lines stay as they are.
-    for (const auto& [placeholder, value] : placeholders) {
-        filled = ReplaceAllIgnoringCase(filled, placeholder, value);
+        };
+        for (const auto& [placeholder, value] : sizes) {
+            filled = ReplaceAllIgnoringCase(filled, placeholder, value);
+        }
     }
     WriteWholeFile(pagePath, {reinterpret_cast<const std::uint8_t*>(filled.data()), filled.size()});
 }

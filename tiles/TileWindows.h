@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
-#include <string_view>
 
 namespace orbelle {
 
@@ -19,6 +17,7 @@ struct TileWindow {
     int height;
     int offsetX;
     int offsetY;
+    const char* pngFileName;  // as a PNG tile
 };
 
 inline constexpr int kHalf = kStencilSize / 2;  // 136
@@ -27,14 +26,14 @@ inline constexpr int kHalf = kStencilSize / 2;  // 136
 // 20 pixels along their edge so that none reaches a corner of the square; side3
 // keeps its offset and stops 20 rows short instead.
 inline constexpr std::array<TileWindow, 8> kTileWindows{{
-    {"corner1.jpg", Figure::Disc, kHalf, kHalf, 0, 0},
-    {"corner2.jpg", Figure::Disc, kHalf, kHalf, -kHalf, 0},
-    {"corner3.jpg", Figure::Disc, kHalf, kHalf, 0, -kHalf},
-    {"corner4.jpg", Figure::Disc, kHalf, kHalf, -kHalf, -kHalf},
-    {"side1.jpg", Figure::Square, kHalf, kHalf, -20, 0},
-    {"side2.jpg", Figure::Square, kHalf, kHalf, -kHalf, -20},
-    {"side3.jpg", Figure::Square, kHalf, kHalf - 20, 0, -kHalf},
-    {"side4.jpg", Figure::Square, kHalf, kHalf, -20, -kHalf},
+    {"corner1.jpg", Figure::Disc, kHalf, kHalf, 0, 0, "corner1.png"},
+    {"corner2.jpg", Figure::Disc, kHalf, kHalf, -kHalf, 0, "corner2.png"},
+    {"corner3.jpg", Figure::Disc, kHalf, kHalf, 0, -kHalf, "corner3.png"},
+    {"corner4.jpg", Figure::Disc, kHalf, kHalf, -kHalf, -kHalf, "corner4.png"},
+    {"side1.jpg", Figure::Square, kHalf, kHalf, -20, 0, "side1.png"},
+    {"side2.jpg", Figure::Square, kHalf, kHalf, -kHalf, -20, "side2.png"},
+    {"side3.jpg", Figure::Square, kHalf, kHalf - 20, 0, -kHalf, "side3.png"},
+    {"side4.jpg", Figure::Square, kHalf, kHalf, -20, -kHalf, "side4.png"},
 }};
 
 // Each window shows only stencil pixels inside the background rectangle
@@ -49,10 +48,8 @@ static_assert(std::ranges::all_of(kTileWindows, InsideBackground));
 
 // The name of the window's tile file in the format: "corner1.jpg" or
 // "corner1.png".
-inline std::string TileFileName(const TileWindow& window, TileFormat format) {
-    const std::string_view jpegName = window.fileName;
-    if (format == TileFormat::Jpeg) return std::string(jpegName);
-    return std::string(jpegName.substr(0, jpegName.rfind('.'))) + ".png";
+constexpr const char* TileFileName(const TileWindow& window, TileFormat format) {
+    return format == TileFormat::Png ? window.pngFileName : window.fileName;
 }
 
 }  // namespace orbelle
