@@ -1,5 +1,6 @@
 #include "MakeRequest.h"
 
+#include "Snippet.h"
 #include "TileWindows.h"
 
 #include <algorithm>
@@ -24,10 +25,31 @@ Colour ParseColour(const std::string& option, const std::string& text) {
     return MakeColour(std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb));
 }
 
+// A whole number of pixels in plain decimal digits, or one of the names.
 CornerSize ParseSize(const std::string& text) {
     if (text == "large") return CornerSize::Large;
     if (text == "small") return CornerSize::Small;
-    Refuse("--size takes large or small, not \"" + text + "\"");
+    const bool digits = !text.empty() && text.size() <= 3 && text[0] != '0' &&
+                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const int pixels = digits ? std::stoi(text) : 0;
+    if (pixels < kMinCornerPixels || pixels > kMaxCornerPixels) {
+        Refuse("--size takes large, small or a whole number of pixels from " +
+               std::to_string(kMinCornerPixels) + " to " + std::to_string(kMaxCornerPixels) + ", not \"" +
+               text + "\"");
+    }
+    return CornerSize{pixels};
+}
+
+TileFormat ParseFormat(const std::string& text) {
+    if (text == "jpeg") return TileFormat::Jpeg;
+    if (text == "png") return TileFormat::Png;
+    Refuse("--format takes jpeg or png, not \"" + text + "\"");
+}
+
+std::string ParseBaseUrl(const std::string& text) {
+    const std::string problem = BaseUrlProblem(text);
+    if (!problem.empty()) Refuse("--snippet takes " + problem + ", not \"" + text + "\"");
+    return text;
 }
 
 int ParseDensity(const std::string& text) {
@@ -40,10 +62,6 @@ int ParseDensity(const std::string& text) {
 std::string PagePath(const std::string& text) {
     if (text.empty() || text.ends_with('/')) Refuse("PAGE must name a file, not \"" + text + "\"");
     const std::string name = text.substr(text.rfind('/') + 1);
-    // The tiles go into the page's folder, and the page would replace one.
-    const bool tileName = std::ranges::any_of(
-        kTileWindows, [&](const TileWindow& window) { return name == window.fileName; });
-    if (tileName) Refuse("PAGE must not be named like one of the tiles, \"" + name + "\"");
     std::string path = name.find('.') == std::string::npos ? text + ".html" : text;
     // Checked before any tile is written: a folder such as "." or "out/."
     // would otherwise fail only at the page, after the eight tiles.
@@ -54,18 +72,28 @@ std::string PagePath(const std::string& text) {
     return path;
 }
 
+// The tiles go into the page's folder, and the page would replace one.
+void RefuseATileName(const std::string& pagePath, TileFormat format) {
+    const std::string name = pagePath.substr(pagePath.rfind('/') + 1);
+    const bool tileName = std::ranges::any_of(
+        kTileWindows, [&](const TileWindow& window) { return name == TileFileName(window, format); });
+    if (tileName) Refuse("PAGE must not be named like one of the tiles, \"" + name + "\"");
+}
+
 // Each option and what its value sets; an option not listed is unknown.
 using Text = const std::string&;
 struct Option {
     const char* name;
-    void (*read)(Settings& settings, Text option, Text value);
+    void (*read)(MakeRequest& request, Text option, Text value);
 };
 
 constexpr Option kOptions[] = {
-    {"--background", [](Settings& s, Text o, Text v) { s.background = ParseColour(o, v); }},
-    {"--corner", [](Settings& s, Text o, Text v) { s.corner = ParseColour(o, v); }},
-    {"--size", [](Settings& s, Text, Text v) { s.size = ParseSize(v); }},
-    {"--density", [](Settings& s, Text, Text v) { s.density = ParseDensity(v); }},
+    {"--background", [](MakeRequest& r, Text o, Text v) { r.settings.background = ParseColour(o, v); }},
+    {"--corner", [](MakeRequest& r, Text o, Text v) { r.settings.corner = ParseColour(o, v); }},
+    {"--size", [](MakeRequest& r, Text, Text v) { r.settings.size = ParseSize(v); }},
+    {"--density", [](MakeRequest& r, Text, Text v) { r.settings.density = ParseDensity(v); }},
+    {"--format", [](MakeRequest& r, Text, Text v) { r.settings.format = ParseFormat(v); }},
+    {"--snippet", [](MakeRequest& r, Text, Text v) { r.snippetBase = ParseBaseUrl(v); }},
 };
 
 }  // namespace
@@ -102,7 +130,7 @@ MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
             } else {
                 Refuse(option + " needs a value");
             }
-            known->read(request.settings, option, value);
+            known->read(request, option, value);
         } else if (!request.pagePath.empty()) {
             Refuse("only one PAGE may be given");
         } else {
@@ -110,6 +138,14 @@ MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
         }
     }
     if (request.pagePath.empty()) Refuse("no PAGE given");
+    RefuseATileName(request.pagePath, request.settings.format);
+    // Options may come in any order, so the two are checked together here.
+    if (TilePixels(request.settings) > kMaxCornerPixels) {
+        // Tiles are the size times the density, and no larger than 116.
+        Refuse("--size takes at most " + std::to_string(kMaxCornerPixels / request.settings.density) +
+               " pixels at --density " + std::to_string(request.settings.density) + ", not \"" +
+               std::to_string(request.settings.size.pixels) + "\"");
+    }
     return request;
 }
 

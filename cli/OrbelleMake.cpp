@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: orbelle-make [--background COLOUR] [--corner COLOUR] [--size large|small]
-                    [--density 1|2] PAGE
+constexpr const char* kUsage = R"(Usage: orbelle-make [--background COLOUR] [--corner COLOUR] [--size large|small|N]
+                    [--density 1|2] [--format jpeg|png] [--snippet BASE_URL] PAGE
        orbelle-make --help | --version
 
 Writes corner1.jpg ... corner4.jpg and side1.jpg ... side4.jpg into PAGE's
@@ -20,8 +20,15 @@ prints each path as it is written.
 
   --background COLOUR  the web page's colour around the box (default #FFFFFF)
   --corner COLOUR      the colour of the rounded box (default #0000FF)
-  --size large|small   41 or 25 pixel corners (default large)
-  --density 1|2        2: tiles of twice the pixels for the same page (default 1)
+  --size large|small|N corners of N pixels, 4 to 116; large is 41, small 25
+                       (default large)
+  --density 1|2        2: tiles of twice the pixels for the same page, N at
+                       most 58 (default 1)
+  --format jpeg|png    png: corner1.png ... side4.png, the box's colour with a
+                       transparent outside, for any background (default jpeg)
+  --snippet BASE_URL   write in PAGE's place an HTML fragment for e-mail: one
+                       table whose images are at BASE_URL, an absolute http://
+                       or https:// address of the folder the tiles go up to
   -h, --help           show this text and exit
   --version            show the version and licence and exit
 
@@ -57,10 +64,12 @@ int main(int argc, char** argv) {
         return WithOutputWritten(0);
     }
     try {
-        orbelle::CreateCorners(request.pagePath, request.settings,
-                               [](const std::filesystem::path& path) {
-                                   std::printf("%s\n", path.c_str());
-                               });
+        const auto print = [](const std::filesystem::path& path) { std::printf("%s\n", path.c_str()); };
+        if (request.snippetBase) {
+            orbelle::CreateCornersForEmail(request.pagePath, request.settings, *request.snippetBase, print);
+        } else {
+            orbelle::CreateCorners(request.pagePath, request.settings, print);
+        }
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "orbelle-make: %s\n", orbelle::DisplayText(error.what()).c_str());

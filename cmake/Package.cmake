@@ -30,7 +30,8 @@ preview; the command orbelle-make writes the same files with no display.")
 # are the look-alikes the window asks for by name; a page opens through
 # xdg-open. The completion of orbelle-make is loaded by bash-completion.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-lato")
+# libpng is opened only for PNG tiles, so shlibdeps does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-lato, libpng16-16")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
 

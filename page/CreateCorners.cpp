@@ -2,6 +2,7 @@
 
 #include "FileIO.h"
 #include "OrbelleError.h"
+#include "Snippet.h"
 #include "TileWindows.h"
 #include "WritePage.h"
 
@@ -13,10 +14,10 @@ namespace {
 // The page goes beside the tiles. Through a link it can be one of them,
 // which writing the page would replace; a link to a tile not yet written
 // shows only once the tiles are there, so this is asked after them.
-void RefuseAPageThatIsATile(const std::filesystem::path& pagePath) {
+void RefuseAPageThatIsATile(const std::filesystem::path& pagePath, TileFormat format) {
     for (const TileWindow& window : kTileWindows) {
         std::error_code missing;
-        if (std::filesystem::equivalent(pagePath, pagePath.parent_path() / window.fileName,
+        if (std::filesystem::equivalent(pagePath, pagePath.parent_path() / TileFileName(window, format),
                                         missing)) {
             throw OrbelleError("Cannot create file \"" + FullPath(pagePath) +
                                "\". It is one of the tiles");
@@ -29,9 +30,17 @@ void RefuseAPageThatIsATile(const std::filesystem::path& pagePath) {
 void CreateCorners(const std::filesystem::path& pagePath, const Settings& settings,
                    const FileWritten& written) {
     MakeTiles(pagePath.parent_path(), settings, written);
-    RefuseAPageThatIsATile(pagePath);
+    RefuseAPageThatIsATile(pagePath, settings.format);
     WritePage(pagePath, settings);
     if (written) written(pagePath);
+}
+
+void CreateCornersForEmail(const std::filesystem::path& snippetPath, const Settings& settings,
+                           std::string_view baseUrl, const FileWritten& written) {
+    MakeTiles(snippetPath.parent_path(), settings, written);
+    RefuseAPageThatIsATile(snippetPath, settings.format);
+    WriteSnippet(snippetPath, settings, baseUrl);
+    if (written) written(snippetPath);
 }
 
 }  // namespace orbelle

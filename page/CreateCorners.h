@@ -4,6 +4,7 @@
 #include "Settings.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace orbelle {
 
@@ -12,5 +13,10 @@ namespace orbelle {
 // files written before it stay.
 void CreateCorners(const std::filesystem::path& pagePath, const Settings& settings,
                    const FileWritten& written = {});
+
+// The same with, in the page's place, the e-mail fragment of Snippet.h,
+// whose images are the tiles at baseUrl.
+void CreateCornersForEmail(const std::filesystem::path& snippetPath, const Settings& settings,
+                           std::string_view baseUrl, const FileWritten& written = {});
 
 }  // namespace orbelle

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace orbelle::test {
 namespace {
 
@@ -99,7 +101,7 @@ TEST(MakeRequest, RefusesWhatItCannotFollow) {
         {{"--corner", "blue", "a"}, "--corner takes a colour as #RRGGBB or RRGGBB, not \"blue\""},
         {{"--background=#12345", "a"}, "--background takes a colour as #RRGGBB or RRGGBB, not \"#12345\""},
         {{"--background=#12345G", "a"}, "--background takes a colour as #RRGGBB or RRGGBB, not \"#12345G\""},
-        {{"--size", "medium", "a"}, "--size takes large or small, not \"medium\""},
+        {{"--size", "medium", "a"}, "--size takes large, small or a whole number of pixels from 4 to 116, not \"medium\""},
         {{"--density", "3", "a"}, "--density takes 1 or 2, not \"3\""},
         {{"--density=02", "a"}, "--density takes 1 or 2, not \"02\""},
         {{"--density=", "a"}, "--density takes 1 or 2, not \"\""},
@@ -112,6 +114,77 @@ TEST(MakeRequest, RefusesWhatItCannotFollow) {
     for (const auto& [arguments, problem] : cases) {
         EXPECT_EQ(Refusal(arguments), std::string("orbelle-make: ") + problem + " (see orbelle-make --help)");
     }
+}
+
+TEST(MakeRequest, ReadsAnyCornerSizeTheFormatAndTheSnippetsAddress) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int pixels;
+        int density;
+        TileFormat format;
+        std::optional<std::string> snippet;
+    };
+    const Case cases[] = {
+        {{"a"}, 41, 1, TileFormat::Jpeg, {}},
+        {{"--size", "small", "a"}, 25, 1, TileFormat::Jpeg, {}},
+        {{"--size=4", "a"}, 4, 1, TileFormat::Jpeg, {}},
+        {{"--size", "116", "a"}, 116, 1, TileFormat::Jpeg, {}},
+        {{"--size", "58", "--density", "2", "a"}, 58, 2, TileFormat::Jpeg, {}},
+        {{"--density=2", "--size=large", "a"}, 41, 2, TileFormat::Jpeg, {}},
+        {{"--format", "png", "--size", "12", "a"}, 12, 1, TileFormat::Png, {}},
+        {{"--format=png", "--format=jpeg", "a"}, 41, 1, TileFormat::Jpeg, {}},
+        {{"--snippet", "https://example.com/mail/", "a"}, 41, 1, TileFormat::Jpeg, "https://example.com/mail/"},
+        {{"--snippet=http://example.com", "--format=png", "a"}, 41, 1, TileFormat::Png, "http://example.com"},
+    };
+    for (const Case& c : cases) {
+        const MakeRequest request = Parse(c.arguments);
+        EXPECT_EQ(request.settings.size, CornerSize{c.pixels}) << c.arguments.at(0);
+        EXPECT_EQ(request.settings.density, c.density) << c.arguments.at(0);
+        EXPECT_EQ(request.settings.format, c.format) << c.arguments.at(0);
+        EXPECT_EQ(request.snippetBase, c.snippet) << c.arguments.at(0);
+    }
+}
+
+TEST(MakeRequest, RefusesABadSizeFormatOrAddressNamingTheOption) {
+    const std::string sizes = "--size takes large, small or a whole number of pixels from 4 to 116, not ";
+    const std::string address = "--snippet takes an absolute http:// or https:// address, not ";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--size", "0", "a"}, sizes + "\"0\""},
+        {{"--size", "3", "a"}, sizes + "\"3\""},
+        {{"--size", "117", "a"}, sizes + "\"117\""},
+        {{"--size", "12px", "a"}, sizes + "\"12px\""},
+        {{"--size", "012", "a"}, sizes + "\"012\""},
+        {{"--size", "-12", "a"}, sizes + "\"-12\""},
+        {{"--size", "+12", "a"}, sizes + "\"+12\""},
+        {{"--size", "99999999999", "a"}, sizes + "\"99999999999\""},
+        {{"--size=", "a"}, sizes + "\"\""},
+        {{"--size", "Large", "a"}, sizes + "\"Large\""},
+        {{"--size", "59", "--density", "2", "a"}, "--size takes at most 58 pixels at --density 2, not \"59\""},
+        {{"--density", "2", "--size", "116", "a"}, "--size takes at most 58 pixels at --density 2, not \"116\""},
+        {{"--format", "gif", "a"}, "--format takes jpeg or png, not \"gif\""},
+        {{"--format", "PNG", "a"}, "--format takes jpeg or png, not \"PNG\""},
+        {{"--format=", "a"}, "--format takes jpeg or png, not \"\""},
+        {{"a", "--format"}, "--format needs a value"},
+        {{"--snippet", "", "a"}, address + "\"\""},
+        {{"--snippet=", "a"}, address + "\"\""},
+        {{"--snippet", "images/", "a"}, address + "\"images/\""},
+        {{"--snippet", "/images/", "a"}, address + "\"/images/\""},
+        {{"--snippet", "ftp://example.com/", "a"}, address + "\"ftp://example.com/\""},
+        {{"--snippet", "https://", "a"}, "--snippet takes an address with a host, not \"https://\""},
+        {{"--snippet", "https://example.com/?v=1", "a"},
+         "--snippet takes a folder's address, without a query, fragment or backslash (? # \\), not "
+         "\"https://example.com/?v=1\""},
+        {{"a", "--snippet"}, "--snippet needs a value"},
+        // The page must not be a tile of the format asked for.
+        {{"--format", "png", "out/side2.png"}, "PAGE must not be named like one of the tiles, \"side2.png\""},
+        {{"corner3.png", "--format=png"}, "PAGE must not be named like one of the tiles, \"corner3.png\""},
+    };
+    for (const auto& [arguments, problem] : cases) {
+        EXPECT_EQ(Refusal(arguments), "orbelle-make: " + problem + " (see orbelle-make --help)");
+    }
+    // A JPEG set leaves a page named like a PNG tile alone, and the other way round.
+    EXPECT_EQ(Parse({"corner1.png"}).pagePath, "corner1.png");
+    EXPECT_EQ(Parse({"--format", "png", "corner1.jpg"}).pagePath, "corner1.jpg");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Runs the orbelle-make program as a user's script would.
 #include "JpegCodec.h"
 #include "OrbelleVersion.h"
+#include "PngRead.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,62 @@ TEST(OrbelleMake, BadArgumentsWriteNothing) {
     }
 }
 
+TEST(OrbelleMake, ABadSizeFormatOrAddressExitsTwoNamingTheOptionBeforeAnythingIsWritten) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--size", "0", "x"}, "--size"},
+        {{"--size", "117", "x"}, "--size"},
+        {{"--size", "12px", "x"}, "--size"},
+        {{"--size", "59", "--density", "2", "x"}, "--size"},
+        {{"--format", "webp", "x"}, "--format"},
+        {{"--snippet", "images/", "x"}, "--snippet"},
+        {{"--snippet", "file:///srv/mail/", "x"}, "--snippet"},
+        {{"--snippet", "", "x"}, "--snippet"},
+        {{"--snippet=", "--format=png", "x"}, "--snippet"},
+    };
+    for (const auto& [arguments, option] : cases) {
+        TestFolder folder;
+        const Outcome run = RunMake(folder.path(), arguments);
+        EXPECT_EQ(run.status, 2) << option;
+        EXPECT_EQ(run.out, "") << option;
+        EXPECT_TRUE(run.err.starts_with(std::string("orbelle-make: ") + option + " takes ")) << run.err;
+        EXPECT_EQ(FilesIn(folder.path()), 0u) << option;
+    }
+}
+
+TEST(OrbelleMake, WritesPngTilesAndAnEmailSnippetInThePagesPlace) {
+    TestFolder folder;
+    std::filesystem::create_directory(folder / "site");
+    const Outcome run = RunMake(folder.path(), {"--size", "30", "--density", "2", "--format", "png", "--corner",
+                                                "#C03060", "--snippet", "https://example.com/m/", "site/box"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::string expected;
+    for (const char* tile : {"corner1", "corner2", "corner3", "corner4", "side1", "side2", "side3", "side4"}) {
+        expected += std::string("site/") + tile + ".png\n";
+        const RgbaImage image = ReadPng(ReadWholeFile(folder / "site/" + tile + ".png"));
+        EXPECT_EQ(image.width, 60) << tile;
+        EXPECT_EQ(image.height, 60) << tile;
+    }
+    EXPECT_EQ(run.out, expected + "site/box.html\n");
+    EXPECT_EQ(FilesIn(folder / "site"), 9u);
+    const std::string snippet = ReadText(folder / "site/box.html");
+    EXPECT_NE(snippet.find("<td width=\"30\" height=\"30\"><img src=\"https://example.com/m/corner1.png\" "
+                           "width=\"30\" height=\"30\""),
+              std::string::npos)
+        << snippet;
+    EXPECT_NE(snippet.find("bgcolor=\"#C03060\""), std::string::npos);
+    EXPECT_EQ(snippet.find("<html"), std::string::npos);
+}
+
+TEST(OrbelleMake, AnyOtherSizeGetsAPageOfItsOwnWithTheBackgroundOnTheBody) {
+    TestFolder folder;
+    const Outcome run = RunMake(folder.path(), {"--size", "16", "--background", "#102030", "page"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string page = ReadText(folder / "page.html");
+    EXPECT_NE(page.find("<body bgcolor=#102030>"), std::string::npos);
+    EXPECT_NE(page.find("src=\"corner1.jpg\" width=\"16\" height=\"16\""), std::string::npos);
+    EXPECT_EQ(DecodeJpeg(ReadWholeFile(folder / "side4.jpg")).width, 16);
+}
+
 // --help, -h and --version answer on standard output and do nothing else,
 // whatever follows them.
 TEST(OrbelleMake, HelpAndVersionExitCleanly) {
@@ -176,6 +233,9 @@ TEST(OrbelleMake, HelpAndVersionExitCleanly) {
             EXPECT_TRUE(run.out.starts_with("Usage: orbelle-make")) << run.out;
             EXPECT_NE(run.out.find("\n  -h, --help "), std::string::npos) << run.out;
             EXPECT_NE(run.out.find("\n  --version "), std::string::npos) << run.out;
+            for (const char* option : {"--size large|small|N", "--format jpeg|png", "--snippet BASE_URL"}) {
+                EXPECT_NE(run.out.find(option), std::string::npos) << option;
+            }
         } else {
             EXPECT_EQ(run.out, version);
         }

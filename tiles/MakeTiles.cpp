@@ -1,5 +1,6 @@
 #include "MakeTiles.h"
 
+#include "PngTile.h"
 #include "TileFile.h"
 #include "TileShrinks.h"
 
@@ -16,9 +17,14 @@ void MakeTiles(const std::filesystem::path& folder, const Settings& settings,
                const FileWritten& written) {
     const TileShrinks shrinks(TilePixels(settings));  // built once for the set
     for (const TileWindow& window : kTileWindows) {
-        const std::filesystem::path path = folder / window.fileName;
-        const RgbImage raster = DrawTile(window, settings);
-        SaveTile(raster, path, shrinks.For(raster));
+        const std::filesystem::path path = folder / TileFileName(window, settings.format);
+        if (settings.format == TileFormat::Png) {
+            const RgbImage coverage = DrawCoverage(window);
+            SavePngTile(coverage, path, shrinks.For(coverage), settings.corner);
+        } else {
+            const RgbImage raster = DrawTile(window, settings);
+            SaveTile(raster, path, shrinks.For(raster));
+        }
         if (written) written(path);
     }
 }

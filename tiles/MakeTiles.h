@@ -15,9 +15,9 @@ using FileWritten = std::function<void(const std::filesystem::path& path)>;
 // Draws the raster of one tile window in the colours of the settings.
 RgbImage DrawTile(const TileWindow& window, const Settings& settings);
 
-// Writes the eight tiles of a tile set into the folder, in their fixed order,
-// each finished before the next is drawn. The first failure ends the set;
-// tiles written before it stay.
+// Writes the eight tiles of a tile set into the folder, in their fixed order
+// and in the settings' format, each finished before the next is drawn. The
+// first failure ends the set; tiles written before it stay.
 void MakeTiles(const std::filesystem::path& folder, const Settings& settings,
                const FileWritten& written = {});
 

@@ -5,6 +5,12 @@
 
 namespace orbelle {
 
+// The kind of file each tile is written as.
+enum class TileFormat {
+    Jpeg,  // the box and the page's background in one opaque picture
+    Png,   // the box's colour, with the outside transparent: for any background
+};
+
 // What a tile set and its page are made from: the window shows one and
 // orbelle-make reads one from its command line, and both hand it to the same
 // calls.
@@ -15,6 +21,7 @@ struct Settings {
     // Tile pixels to a page pixel: 2 makes tiles that stay crisp on screens
     // with two device pixels to each CSS pixel. The page is the same.
     int density = 1;
+    TileFormat format = TileFormat::Jpeg;
 
     bool operator==(const Settings&) const = default;
 };

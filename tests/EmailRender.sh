@@ -1,0 +1,159 @@
+#!/bin/sh
+# Renders pages and e-mail snippets of PNG tiles in headless Chromium over a
+# white, a black and a patterned background, each once with the box and once
+# with it hidden, and has render_check compare the two screenshots. The
+# snippet is rendered in standards and in quirks mode. Two that must fail
+# show that the check sees what it looks for: a snippet with its images left
+# inline (gaps below them), and JPEG tiles on another background (squares).
+# Usage: EmailRender.sh BUILD_DIR RENDER_CHECK [FIGURES_DIR]
+# With FIGURES_DIR, a few of the screenshots are copied there.
+# Exits 77 (skipped) when there is no Chromium.
+set -eu
+build=$1
+check=$2
+figures=${3:-}
+make=$build/orbelle-make
+
+browser=
+for name in chromium chromium-browser google-chrome; do
+  if command -v "$name" >/dev/null 2>&1; then browser=$name; break; fi
+done
+if [ -z "$browser" ]; then
+  echo "no Chromium: skipped"
+  exit 77
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+corner=C03060
+
+# shoot PAGE OUT.png WIDTH HEIGHT SCALE
+shoot() {
+  profile=$(mktemp -d "$work/profile.XXXXXX")
+  # Root needs --no-sandbox; the rest keeps a run quiet, offline and alone.
+  "$browser" --headless --no-sandbox --disable-gpu --no-first-run \
+    --disable-background-networking --disable-component-update --disable-sync \
+    --user-data-dir="$profile" --hide-scrollbars --force-device-scale-factor="$5" \
+    --window-size="$3,$4" --screenshot="$2" "file://$1" >"$work/browser.log" 2>&1 ||
+    { cat "$work/browser.log" >&2; return 1; }
+  [ -s "$2" ] || { echo "no screenshot of $1" >&2; cat "$work/browser.log" >&2; return 1; }
+  rm -rf "$profile"
+}
+
+background_css() {
+  case $1 in
+    white) echo '#FFFFFF' ;;
+    black) echo '#000000' ;;
+    pattern) echo 'repeating-linear-gradient(45deg,#208020 0 6px,#F0E040 6px 12px)' ;;
+  esac
+}
+
+failed=0
+# The screenshot without the box, or for a flat background its colour.
+without() {
+  case $2 in
+    white) echo '#FFFFFF' ;;
+    black) echo '#000000' ;;
+    *) echo "$1" ;;
+  esac
+}
+# verdict NAME WITH.png WITHOUT.png WIDTH HEIGHT SLACK EXPECTED(pass|fail)
+verdict() {
+  if "$check" "$2" "$3" "$corner" "$4" "$5" "$6" >"$work/check.log" 2>&1; then got=pass; else got=fail; fi
+  if [ "$got" = "$7" ]; then
+    echo "ok   $1 ($got)"
+  else
+    echo "FAIL $1: expected $7, got $got"
+    cat "$work/check.log"
+    failed=1
+  fi
+}
+
+# The transparent margin round the box: 16 of a window's 136 pixels, rounded
+# up, and a pixel of blend, on both sides; in screenshot pixels.
+slack() { echo $(( 2 * ((16 * $1 + 135) / 136 + 1) * $2 )); }
+
+# Snippets: sizes and densities, both modes, every background.
+for setting in "12 1" "41 1" "30 2"; do
+  set -- $setting
+  n=$1 density=$2
+  dir=$work/snippet-$n-$density
+  mkdir -p "$dir"
+  "$make" --size "$n" --density "$density" --format png --corner "#$corner" \
+    --snippet "https://orbelle.test/tiles/" "$dir/snippet.html" >/dev/null
+  # The tiles lie beside the page here: their addresses made relative.
+  sed 's|https://orbelle.test/tiles/||' "$dir/snippet.html" >"$dir/local.html"
+  width=$(( (2 * n + 442) * density )) height=$(( (2 * n + 154) * density ))
+  for mode in standards quirks; do
+    doctype=; [ "$mode" = standards ] && doctype='<!DOCTYPE html>'
+    for background in white black pattern; do
+      for shown in with without; do
+        hide=; [ "$shown" = without ] && hide='table{visibility:hidden}'
+        { echo "$doctype<html><head><style>body{margin:0;padding:20px;background:$(background_css "$background")}$hide</style></head><body>"
+          cat "$dir/local.html"
+          echo '</body></html>'; } >"$dir/$mode-$background-$shown.html"
+        [ "$shown" = without ] && [ "$background" != pattern ] && continue
+        shoot "$dir/$mode-$background-$shown.html" "$dir/$mode-$background-$shown.png" 600 300 "$density"
+      done
+      verdict "snippet $n px, density $density, $mode mode, $background" \
+        "$dir/$mode-$background-with.png" "$(without "$dir/$mode-$background-without.png" "$background")" \
+        "$width" "$height" "$(slack "$n" "$density")" pass
+    done
+  done
+done
+
+# The same snippet with its images inline, as mail clients that drop the
+# style would show it: in standards mode a gap opens below each row.
+dir=$work/snippet-12-1
+sed 's| style="display:block"||' "$dir/local.html" >"$dir/inline.html"
+{ echo "<!DOCTYPE html><html><head><style>body{margin:0;padding:20px;background:#FFFFFF}</style></head><body>"
+  cat "$dir/inline.html"
+  echo '</body></html>'; } >"$dir/inline.html.page"
+shoot "$dir/inline.html.page" "$dir/inline.png" 600 300 1
+verdict "inline images in standards mode" "$dir/inline.png" '#FFFFFF' \
+  "$(( 2 * 12 + 442 ))" "$(( 2 * 12 + 154 ))" "$(slack 12 1)" fail
+
+# JPEG tiles made for a white page, on a dark one: the square round each
+# corner must show.
+dir=$work/snippet-jpeg
+mkdir -p "$dir"
+"$make" --size 12 --background '#FFFFFF' --corner "#$corner" --snippet "https://orbelle.test/tiles/" \
+  "$dir/snippet.html" >/dev/null
+{ echo "<!DOCTYPE html><html><head><style>body{margin:0;padding:20px;background:#000000}</style></head><body>"
+  sed 's|https://orbelle.test/tiles/||' "$dir/snippet.html"
+  echo '</body></html>'; } >"$dir/dark.html"
+shoot "$dir/dark.html" "$dir/dark.png" 600 300 1
+verdict "JPEG tiles for white on black" "$dir/dark.png" '#000000' \
+  "$(( 2 * 12 + 442 ))" "$(( 2 * 12 + 154 ))" "$(slack 12 1)" fail
+
+# Pages of the program's own for PNG tiles: their background on the body, the
+# pattern laid over it; the text in the box hidden in both screenshots.
+for setting in "16 1" "41 1" "58 2"; do
+  set -- $setting
+  n=$1 density=$2
+  for background in white black pattern; do
+    dir=$work/page-$n-$density-$background
+    mkdir -p "$dir"
+    colour=FFFFFF; [ "$background" = black ] && colour=000000
+    "$make" --size "$n" --density "$density" --format png --background "#$colour" --corner "#$corner" \
+      "$dir/page.html" >/dev/null
+    for shown in with without; do
+      style="p{visibility:hidden}"
+      [ "$background" = pattern ] && style="$style body{background:$(background_css pattern)}"
+      [ "$shown" = without ] && style="$style table{visibility:hidden}"
+      sed "s|<head>|<head><style>$style</style>|" "$dir/page.html" >"$dir/$shown.html"
+      [ "$shown" = without ] && [ "$background" != pattern ] && continue
+      # Narrow enough that the table is as wide as its images, not 43%.
+      shoot "$dir/$shown.html" "$dir/$shown.png" 700 400 "$density"
+    done
+    verdict "page $n px, density $density, $background" "$dir/with.png" "$(without "$dir/without.png" "$background")" \
+      "$(( (2 * n + 442) * density ))" "$(( (2 * n + 154) * density ))" "$(slack "$n" "$density")" pass
+  done
+done
+
+if [ -n "$figures" ]; then
+  cp "$work/snippet-41-1/standards-black-with.png" "$figures/email-snippet-dark.png"
+  cp "$work/snippet-41-1/standards-white-with.png" "$figures/email-snippet-light.png"
+  cp "$work/snippet-41-1/quirks-pattern-with.png" "$figures/email-snippet-pattern.png"
+fi
+exit $failed

@@ -1,0 +1,30 @@
+#include "PngTile.h"
+
+#include "FileIO.h"
+#include "MakeTiles.h"
+
+namespace orbelle {
+
+RgbImage DrawCoverage(const TileWindow& window) {
+    return DrawTile(window, {.background = MakeColour(0, 0, 0), .corner = MakeColour(255, 255, 255)});
+}
+
+RgbaImage ColourWithCoverage(const RgbImage& coverage, Colour colour) {
+    RgbaImage tile{coverage.width, coverage.height, {}};
+    tile.pixels.resize(std::size_t(tile.width) * std::size_t(tile.height) * 4);
+    std::uint8_t* out = tile.pixels.data();
+    for (std::size_t i = 0; i < coverage.pixels.size(); i += 3, out += 4) {
+        out[0] = RedOf(colour);
+        out[1] = GreenOf(colour);
+        out[2] = BlueOf(colour);
+        out[3] = coverage.pixels[i];
+    }
+    return tile;
+}
+
+void SavePngTile(const RgbImage& coverage, const std::filesystem::path& path,
+                 const ShrinkPlan& plan, Colour colour) {
+    WriteWholeFile(path, EncodePng(ColourWithCoverage(plan.Apply(coverage), colour)));
+}
+
+}  // namespace orbelle
