@@ -81,14 +81,14 @@ public:
 
     int childCount() const override {
         const auto* window = mainWindow();
-        return window != nullptr ? int(window->ControlsInReadingOrder().size())
+        return window != nullptr ? int(window->controlsInReadingOrder().size())
                                  : QAccessibleWidget::childCount();
     }
 
     QAccessibleInterface* child(int index) const override {
         const auto* window = mainWindow();
         if (window == nullptr) return QAccessibleWidget::child(index);
-        const QList<QWidget*> controls = window->ControlsInReadingOrder();
+        const QList<QWidget*> controls = window->controlsInReadingOrder();
         if (index < 0 || index >= controls.size()) return nullptr;
         return QAccessible::queryAccessibleInterface(controls[index]);
     }
@@ -97,7 +97,7 @@ public:
         const auto* window = mainWindow();
         if (window == nullptr) return QAccessibleWidget::indexOfChild(child);
         if (child == nullptr) return -1;
-        return int(window->ControlsInReadingOrder().indexOf(child->object()));
+        return int(window->controlsInReadingOrder().indexOf(child->object()));
     }
 
     // The control drawn on top at the point, as the mouse finds it.
@@ -108,7 +108,7 @@ public:
         while (hit != nullptr && hit->parentWidget() != window) {
             hit = hit->parentWidget();
         }
-        if (hit == nullptr || !window->ControlsInReadingOrder().contains(hit)) return nullptr;
+        if (hit == nullptr || !window->controlsInReadingOrder().contains(hit)) return nullptr;
         return QAccessible::queryAccessibleInterface(hit);
     }
 

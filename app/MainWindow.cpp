@@ -169,7 +169,7 @@ void MainWindow::createBanner() {
 
 void MainWindow::createInstructions() {
     // Created third, second, first and fourth line, as ever; screen readers
-    // read them from the top (ControlsInReadingOrder).
+    // read them from the top (controlsInReadingOrder).
     instructions_[2] =
         new Label(this, {16, 104},
                   "Then select the color that you want your corners - check that it looks good  ",
@@ -348,7 +348,7 @@ void MainWindow::createCorners() {
     }
 }
 
-QList<QWidget*> MainWindow::ControlsInReadingOrder() const {
+QList<QWidget*> MainWindow::controlsInReadingOrder() const {
     QList<QWidget*> controls{bannerTitle_, bannerTagline_, logo_};
     for (Label* line : instructions_) {
         controls << line;

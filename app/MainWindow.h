@@ -62,7 +62,7 @@ public:
     // preview, size, "Create corners", links), whatever order they are
     // drawn in. The banner's white ground and the preview's frame are
     // decoration and are left out. Controls not yet created are left out.
-    QList<QWidget*> ControlsInReadingOrder() const;
+    QList<QWidget*> controlsInReadingOrder() const;
 
 private:
     // Rewrites the tile set in the working folder and loads it into the
