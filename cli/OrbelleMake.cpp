@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     try {
         const auto print = [](const std::filesystem::path& path) { std::printf("%s\n", path.c_str()); };
         if (request.snippetBase) {
-            orbelle::CreateCornersForEmail(request.pagePath, request.settings, *request.snippetBase, print);
+            orbelle::CreateCornersForEmail(request.pagePath, orbelle::EmailBox{request.settings},
+                                          *request.snippetBase, {}, print);
         } else {
             orbelle::CreateCorners(request.pagePath, request.settings, print);
         }

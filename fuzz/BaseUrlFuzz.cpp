@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(url.find_first_of("?#\\") == std::string::npos);
 
     for (const orbelle::TileFormat format : {orbelle::TileFormat::Jpeg, orbelle::TileFormat::Png}) {
-        const std::string snippet = orbelle::SnippetText({.size = orbelle::CornerSize{12}, .format = format}, url);
+        const std::string snippet = orbelle::SnippetText(orbelle::Settings{.size = orbelle::CornerSize{12}, .format = format}, url);
         std::vector<std::string> addresses, expected;
         for (std::size_t at = 0; (at = snippet.find("<img src=\"", at)) != std::string::npos;) {
             at += 10;

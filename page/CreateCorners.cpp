@@ -35,12 +35,17 @@ void CreateCorners(const std::filesystem::path& pagePath, const Settings& settin
     if (written) written(pagePath);
 }
 
-void CreateCornersForEmail(const std::filesystem::path& snippetPath, const Settings& settings,
-                           std::string_view baseUrl, const FileWritten& written) {
-    MakeTiles(snippetPath.parent_path(), settings, written);
-    RefuseAPageThatIsATile(snippetPath, settings.format);
-    WriteSnippet(snippetPath, settings, baseUrl);
+void CreateCornersForEmail(const std::filesystem::path& snippetPath, const EmailBox& box,
+                           std::string_view baseUrl, const std::filesystem::path& previewPath,
+                           const FileWritten& written) {
+    // Transitional: the page tiles, until the box's corner tiles are made.
+    MakeTiles(snippetPath.parent_path(), box.settings, written);
+    RefuseAPageThatIsATile(snippetPath, box.settings.format);
+    WriteSnippet(snippetPath, box, baseUrl);
     if (written) written(snippetPath);
+    if (previewPath.empty()) return;
+    WriteSnippetPreview(previewPath, box, snippetPath.parent_path());
+    if (written) written(previewPath);
 }
 
 }  // namespace orbelle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EmailBox.h"
 #include "MakeTiles.h"
 #include "Settings.h"
 
@@ -14,9 +15,12 @@ namespace orbelle {
 void CreateCorners(const std::filesystem::path& pagePath, const Settings& settings,
                    const FileWritten& written = {});
 
-// The same with, in the page's place, the e-mail fragment of Snippet.h,
-// whose images are the tiles at baseUrl.
-void CreateCornersForEmail(const std::filesystem::path& snippetPath, const Settings& settings,
-                           std::string_view baseUrl, const FileWritten& written = {});
+// The e-mail box's corner tiles into the snippet's folder, then in the page's
+// place the e-mail fragment of Snippet.h, whose images are the tiles at
+// baseUrl; and, unless previewPath is empty, a page that shows it with the
+// local tiles.
+void CreateCornersForEmail(const std::filesystem::path& snippetPath, const EmailBox& box,
+                           std::string_view baseUrl, const std::filesystem::path& previewPath,
+                           const FileWritten& written = {});
 
 }  // namespace orbelle

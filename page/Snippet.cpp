@@ -2,6 +2,7 @@
 
 #include "ColorToHtml.h"
 #include "FileIO.h"
+#include "OrbelleError.h"
 #include "TileWindows.h"
 
 #include <algorithm>
@@ -145,6 +146,19 @@ void WriteSnippet(const std::filesystem::path& path, const Settings& settings,
                   std::string_view baseUrl) {
     const std::string text = SnippetText(settings, baseUrl);
     WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+// Transitional, until the box's own fragment is written.
+std::string SnippetText(const EmailBox& box, std::string_view baseUrl) {
+    return SnippetText(box.settings, baseUrl);
+}
+
+void WriteSnippet(const std::filesystem::path& path, const EmailBox& box, std::string_view baseUrl) {
+    WriteSnippet(path, box.settings, baseUrl);
+}
+
+void WriteSnippetPreview(const std::filesystem::path&, const EmailBox&, const std::filesystem::path&) {
+    throw OrbelleError("The preview page is not written yet");
 }
 
 }  // namespace orbelle

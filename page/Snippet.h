@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EmailBox.h"
 #include "Settings.h"
 
 #include <filesystem>
@@ -31,5 +32,15 @@ std::string SnippetText(const Settings& settings, std::string_view baseUrl);
 // Writes the fragment into the file, which is created or replaced.
 void WriteSnippet(const std::filesystem::path& path, const Settings& settings,
                   std::string_view baseUrl);
+
+// The e-mail box's fragment: its corner tiles (BoxCornerFileName) by absolute
+// address at baseUrl. Lines end in CR LF.
+std::string SnippetText(const EmailBox& box, std::string_view baseUrl);
+void WriteSnippet(const std::filesystem::path& path, const EmailBox& box, std::string_view baseUrl);
+
+// A whole page that shows the box's fragment with the tiles in tilesFolder,
+// on a light and on a dark background, for a look before uploading.
+void WriteSnippetPreview(const std::filesystem::path& previewPath, const EmailBox& box,
+                         const std::filesystem::path& tilesFolder);
 
 }  // namespace orbelle

@@ -187,7 +187,7 @@ TEST(Snippet, OneLayoutTableOfAbsoluteImagesInPageSizes) {
     };
     for (const Case& c : cases) {
         const std::string snippet =
-            SnippetText({kBackground, kCorner, CornerSize{c.pixels}, c.density, c.format}, c.base);
+            SnippetText(Settings{kBackground, kCorner, CornerSize{c.pixels}, c.density, c.format}, c.base);
         const std::string n = std::to_string(c.pixels);
         const std::string ext = c.format == TileFormat::Png ? ".png" : ".jpg";
         EXPECT_EQ(Count(snippet, "<table"), 1u);
@@ -230,7 +230,7 @@ TEST(CreateCornersForEmail, WritesTheTilesThenTheSnippetInThePagesPlace) {
     TestFolder folder;
     std::vector<std::string> written;
     const Settings settings{kBackground, kCorner, CornerSize{30}, 1, TileFormat::Png};
-    CreateCornersForEmail(folder / "box.html", settings, "https://example.com/",
+    CreateCornersForEmail(folder / "box.html", EmailBox{settings}, "https://example.com/", {},
                           [&](const std::filesystem::path& path) { written.push_back(path.filename().string()); });
     EXPECT_EQ(written, (std::vector<std::string>{"corner1.png", "corner2.png", "corner3.png", "corner4.png",
                                                  "side1.png", "side2.png", "side3.png", "side4.png", "box.html"}));
@@ -238,7 +238,7 @@ TEST(CreateCornersForEmail, WritesTheTilesThenTheSnippetInThePagesPlace) {
 
     // As with a page, a snippet that is one of the tiles through a link is refused.
     std::filesystem::create_symlink("side2.png", folder / "link.html");
-    EXPECT_EQ(MessageOf([&] { CreateCornersForEmail(folder / "link.html", settings, "https://example.com/"); }),
+    EXPECT_EQ(MessageOf([&] { CreateCornersForEmail(folder / "link.html", EmailBox{settings}, "https://example.com/", {}); }),
               "Cannot create file \"" + folder / "link.html" + "\". It is one of the tiles");
 }
 

@@ -1,0 +1,40 @@
+#include "EmailBox.h"
+
+namespace orbelle {
+namespace {
+
+std::string Hex(Colour colour) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (const std::uint8_t channel : {RedOf(colour), GreenOf(colour), BlueOf(colour)}) {
+        text += kDigits[channel >> 4];
+        text += kDigits[channel & 0xF];
+    }
+    return text;
+}
+
+}  // namespace
+
+const char* BoxCornerName(BoxCorner corner) {
+    switch (corner) {
+        case BoxCorner::TopLeft: return "top-left";
+        case BoxCorner::TopRight: return "top-right";
+        case BoxCorner::BottomLeft: return "bottom-left";
+        case BoxCorner::BottomRight: return "bottom-right";
+    }
+    return "";
+}
+
+std::string BoxCornerFileName(const EmailBox& box, BoxCorner corner) {
+    const Settings& settings = box.settings;
+    const bool png = settings.format == TileFormat::Png;
+    std::string name = "box-" + std::to_string(settings.size.pixels) + "-" + Hex(settings.corner);
+    if (!png) name += "-on-" + Hex(settings.background);
+    if (box.borderWidth > 0) {
+        name += "-border-" + std::to_string(box.borderWidth) + "-" + Hex(box.borderColour);
+    }
+    if (settings.density == 2) name += "-2x";
+    return name + "-" + BoxCornerName(corner) + (png ? ".png" : ".jpg");
+}
+
+}  // namespace orbelle
