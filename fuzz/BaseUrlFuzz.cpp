@@ -2,7 +2,6 @@
 // out of the snippet as an attribute value that cannot end early, and read
 // back as the address with the tile's name after one slash.
 #include "Snippet.h"
-#include "TileWindows.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(url.find_first_of("?#\\") == std::string::npos);
 
     for (const orbelle::TileFormat format : {orbelle::TileFormat::Jpeg, orbelle::TileFormat::Png}) {
-        const std::string snippet = orbelle::SnippetText(orbelle::Settings{.size = orbelle::CornerSize{12}, .format = format}, url);
+        const orbelle::EmailBox box{.settings = {.size = orbelle::CornerSize{12}, .format = format}};
+        const std::string snippet = orbelle::SnippetText(box, url);
         std::vector<std::string> addresses, expected;
         for (std::size_t at = 0; (at = snippet.find("<img src=\"", at)) != std::string::npos;) {
             at += 10;
@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             addresses.push_back(Unescaped(value));
             at = end;
         }
-        for (const orbelle::TileWindow& window : orbelle::kTileWindows) {
-            const std::string name = orbelle::TileFileName(window, format);
+        for (const orbelle::BoxCorner corner : orbelle::kBoxCorners) {
+            const std::string name = orbelle::BoxCornerFileName(box, corner);
             expected.push_back(orbelle::TileUrl(url, name));
             Check(expected.back().ends_with(name) && !expected.back().ends_with("//" + name));
         }

@@ -1,12 +1,9 @@
 #include "Snippet.h"
 
-#include "ColorToHtml.h"
+#include "BoxFragment.h"
 #include "FileIO.h"
-#include "OrbelleError.h"
-#include "TileWindows.h"
 
 #include <algorithm>
-#include <array>
 
 namespace orbelle {
 namespace {
@@ -99,66 +96,13 @@ std::string TileUrl(std::string_view baseUrl, std::string_view tileName) {
     return std::string(baseUrl) + "/" + std::string(tileName);
 }
 
-std::string SnippetText(const Settings& settings, std::string_view baseUrl) {
-    // The middle of the box: as wide and high as the built-in pages' side
-    // images. Content taller than this makes the side cells taller than their
-    // images; the height is then raised in the middle row's attributes.
-    constexpr int kMiddleWidth = 442;
-    constexpr int kMiddleHeight = 154;
-    const std::string n = std::to_string(settings.size.pixels);
-    const auto image = [&](int tile, const std::string& width, const std::string& height) {
-        const std::string src = TileUrl(baseUrl, TileFileName(kTileWindows[std::size_t(tile)], settings.format));
-        return "<td width=\"" + width + "\" height=\"" + height + "\"><img src=\"" +
-               EscapeForAttribute(src) + "\" width=\"" + width + "\" height=\"" + height +
-               "\" alt=\"\" border=\"0\" style=\"display:block\"></td>\r\n";
-    };
-    const std::string wide = std::to_string(kMiddleWidth);
-    const std::string high = std::to_string(kMiddleHeight);
-    // Tiles in kTileWindows' order: corner1..4, then side1 (top), side2
-    // (right), side3 (left), side4 (bottom).
-    return "<!-- Rounded box from Orbelle: " + n + " pixel corners in " + ColorToHtml(settings.corner) +
-           ". For content taller than " + high + " pixels, raise the middle row's " + high + "s. -->\r\n"
-           "<table role=\"presentation\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"" +
-           std::to_string(2 * settings.size.pixels + kMiddleWidth) +
-           "\" style=\"border-collapse:collapse\">\r\n"
-           "  <tr>\r\n"
-           "    " + image(0, n, n) +
-           "    " + image(4, wide, n) +
-           "    " + image(1, n, n) +
-           "  </tr>\r\n"
-           "  <tr>\r\n"
-           "    " + image(6, n, high) +
-           "    <td width=\"" + wide + "\" height=\"" + high + "\" bgcolor=\"" + ColorToHtml(settings.corner) +
-           "\" valign=\"top\">\r\n"
-           "      <!-- your content here -->\r\n"
-           "    </td>\r\n"
-           "    " + image(5, n, high) +
-           "  </tr>\r\n"
-           "  <tr>\r\n"
-           "    " + image(2, n, n) +
-           "    " + image(7, wide, n) +
-           "    " + image(3, n, n) +
-           "  </tr>\r\n"
-           "</table>\r\n";
-}
-
-void WriteSnippet(const std::filesystem::path& path, const Settings& settings,
-                  std::string_view baseUrl) {
-    const std::string text = SnippetText(settings, baseUrl);
-    WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-}
-
-// Transitional, until the box's own fragment is written.
 std::string SnippetText(const EmailBox& box, std::string_view baseUrl) {
-    return SnippetText(box.settings, baseUrl);
+    return BoxFragment(box, [&](BoxCorner corner) { return TileUrl(baseUrl, BoxCornerFileName(box, corner)); });
 }
 
 void WriteSnippet(const std::filesystem::path& path, const EmailBox& box, std::string_view baseUrl) {
-    WriteSnippet(path, box.settings, baseUrl);
-}
-
-void WriteSnippetPreview(const std::filesystem::path&, const EmailBox&, const std::filesystem::path&) {
-    throw OrbelleError("The preview page is not written yet");
+    const std::string text = SnippetText(box, baseUrl);
+    WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 }  // namespace orbelle

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "EmailBox.h"
-#include "Settings.h"
 
 #include <filesystem>
 #include <string>
@@ -22,19 +21,9 @@ std::string EscapeForAttribute(std::string_view text);
 // The address of one tile: the base with one slash between it and the name.
 std::string TileUrl(std::string_view baseUrl, std::string_view tileName);
 
-// An HTML fragment for an e-mail: one layout table round a content cell in
-// the corner colour, the tiles by absolute address at baseUrl (which
-// BaseUrlProblem accepts), with their sizes as attributes and shown as
-// blocks, so that mail clients keep it and no gap opens between images. The
-// sizes are page pixels at every density. Lines end in CR LF.
-std::string SnippetText(const Settings& settings, std::string_view baseUrl);
-
-// Writes the fragment into the file, which is created or replaced.
-void WriteSnippet(const std::filesystem::path& path, const Settings& settings,
-                  std::string_view baseUrl);
-
-// The e-mail box's fragment: its corner tiles (BoxCornerFileName) by absolute
-// address at baseUrl. Lines end in CR LF.
+// The e-mail box's fragment (BoxFragment.h) for a message: its corner tiles
+// (BoxCornerFileName) by absolute address at baseUrl, which BaseUrlProblem
+// accepts. WriteSnippet creates or replaces the file.
 std::string SnippetText(const EmailBox& box, std::string_view baseUrl);
 void WriteSnippet(const std::filesystem::path& path, const EmailBox& box, std::string_view baseUrl);
 

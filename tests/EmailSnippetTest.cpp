@@ -153,77 +153,10 @@ TEST(BaseUrl, JoinsWithOneSlashAndEscapesForTheAttribute) {
     EXPECT_EQ(EscapeForAttribute("https://example.com/a%20b"), "https://example.com/a%20b");
 }
 
-struct Image {
-    std::string src, width, height, rest;
-};
-
-std::vector<Image> ImagesOf(const std::string& snippet) {
-    static const std::regex image(R"re(<img src="([^"]*)" width="(\d+)" height="(\d+)"([^>]*)>)re");
-    std::vector<Image> images;
-    for (auto m = std::sregex_iterator(snippet.begin(), snippet.end(), image); m != std::sregex_iterator(); ++m) {
-        images.push_back({(*m)[1], (*m)[2], (*m)[3], (*m)[4]});
-    }
-    return images;
-}
-
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (std::size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size()) ++count;
     return count;
-}
-
-TEST(Snippet, OneLayoutTableOfAbsoluteImagesInPageSizes) {
-    struct Case {
-        int pixels;
-        int density;
-        TileFormat format;
-        const char* base;
-        const char* prefix;  // of every src
-    };
-    const Case cases[] = {
-        {16, 2, TileFormat::Png, "https://example.com/mail/", "https://example.com/mail/"},
-        {41, 1, TileFormat::Jpeg, "http://example.com", "http://example.com/"},
-        {8, 1, TileFormat::Png, "https://example.com/a&b\"c", "https://example.com/a&amp;b&quot;c/"},
-    };
-    for (const Case& c : cases) {
-        const std::string snippet =
-            SnippetText(Settings{kBackground, kCorner, CornerSize{c.pixels}, c.density, c.format}, c.base);
-        const std::string n = std::to_string(c.pixels);
-        const std::string ext = c.format == TileFormat::Png ? ".png" : ".jpg";
-        EXPECT_EQ(Count(snippet, "<table"), 1u);
-        EXPECT_EQ(Count(snippet, "<table role=\"presentation\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"" +
-                                     std::to_string(2 * c.pixels + 442) + "\""), 1u);
-        EXPECT_EQ(Count(snippet, "<tr>"), 3u);
-        EXPECT_EQ(Count(snippet, "<td "), 9u);
-        EXPECT_EQ(Count(snippet, "\r\n"), Count(snippet, "\n"));
-        EXPECT_EQ(Count(snippet, "<!-- your content here -->"), 1u);
-        // The sides' height, 154, is told where it can be raised, and is
-        // found in the middle row's three cells and two images, no more.
-        EXPECT_EQ(Count(snippet, "raise the middle row's 154s"), 1u);
-        EXPECT_EQ(Count(snippet, "height=\"154\""), 5u);
-        EXPECT_EQ(Count(snippet, "bgcolor=\"#ABCDEF\""), 1u);
-        EXPECT_EQ(Count(snippet, "#123456"), 0u) << "the background never reaches an e-mail";
-
-        // In rows: corner1 side1 corner2 / side3 side2 / corner3 side4 corner4.
-        const std::vector<Image> images = ImagesOf(snippet);
-        const std::vector<std::tuple<std::string, std::string, std::string>> expected = {
-            {"corner1", n, n}, {"side1", "442", n},   {"corner2", n, n}, {"side3", n, "154"},
-            {"side2", n, "154"}, {"corner3", n, n}, {"side4", "442", n}, {"corner4", n, n},
-        };
-        ASSERT_EQ(images.size(), expected.size()) << snippet;
-        for (std::size_t i = 0; i < images.size(); ++i) {
-            const auto& [name, width, height] = expected[i];
-            EXPECT_EQ(images[i].src, std::string(c.prefix).append(name).append(ext));
-            EXPECT_EQ(images[i].width, width) << name;
-            EXPECT_EQ(images[i].height, height) << name;
-            EXPECT_EQ(images[i].rest, " alt=\"\" border=\"0\" style=\"display:block\"") << name;
-            // Each image fills its cell, which is given the same size.
-            std::string cell = "<td width=\"";
-            cell.append(width).append("\" height=\"").append(height).append("\"><img src=\"");
-            cell.append(images[i].src).append("\"");
-            EXPECT_EQ(Count(snippet, cell), 1u) << name;
-        }
-    }
 }
 
 TEST(CreateCornersForEmail, WritesTheTilesThenTheSnippetInThePagesPlace) {
@@ -234,7 +167,7 @@ TEST(CreateCornersForEmail, WritesTheTilesThenTheSnippetInThePagesPlace) {
                           [&](const std::filesystem::path& path) { written.push_back(path.filename().string()); });
     EXPECT_EQ(written, (std::vector<std::string>{"corner1.png", "corner2.png", "corner3.png", "corner4.png",
                                                  "side1.png", "side2.png", "side3.png", "side4.png", "box.html"}));
-    EXPECT_EQ(ReadText(folder / "box.html"), SnippetText(settings, "https://example.com/"));
+    EXPECT_EQ(ReadText(folder / "box.html"), SnippetText(EmailBox{settings}, "https://example.com/"));
 
     // As with a page, a snippet that is one of the tiles through a link is refused.
     std::filesystem::create_symlink("side2.png", folder / "link.html");

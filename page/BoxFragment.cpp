@@ -1,0 +1,178 @@
+#include "BoxFragment.h"
+
+#include "BoxGrid.h"
+#include "ColorToHtml.h"
+#include "Snippet.h"
+
+#include <string_view>
+
+namespace orbelle {
+namespace {
+
+constexpr std::string_view kLine = "\r\n";
+constexpr std::string_view kContent = "      <!-- your content here -->";
+// Without it Outlook opens a text line's height in small cells and under
+// small images.
+constexpr std::string_view kNoLineBox = "font-size:0;line-height:0;mso-line-height-rule:exactly";
+constexpr std::string_view kTableAttributes =
+    "role=\"presentation\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"";
+
+std::string Attribute(std::string_view name, const std::string& value) {
+    std::string text(1, ' ');
+    text.append(name).append("=\"").append(value).append("\"");
+    return text;
+}
+
+std::string SizeAttributes(int width, int height) {
+    std::string text;
+    if (width > 0) text += Attribute("width", std::to_string(width));
+    if (height > 0) text += Attribute("height", std::to_string(height));
+    return text;
+}
+
+std::string Pixels(int pixels) { return pixels == 0 ? "0" : std::to_string(pixels) + "px"; }
+
+std::string ColourAttributes(Colour colour, std::string_view moreStyle) {
+    const std::string html = ColorToHtml(colour);
+    std::string style = "background-color:" + html;
+    if (!moreStyle.empty()) style.append(";").append(moreStyle);
+    return Attribute("bgcolor", html) + Attribute("style", style);
+}
+
+std::string PlainCell(Colour colour, int width, int height) {
+    return "<td" + SizeAttributes(width, height) + ColourAttributes(colour, kNoLineBox) + ">&nbsp;</td>";
+}
+
+std::string ImageCell(const std::string& address, int pixels, int columns, int rows) {
+    std::string spans;
+    if (columns > 1) spans += Attribute("colspan", std::to_string(columns));
+    if (rows > 1) spans += Attribute("rowspan", std::to_string(rows));
+    const std::string size = SizeAttributes(pixels, pixels);
+    return "<td" + spans + size + Attribute("style", std::string(kNoLineBox)) + "><img" +
+           Attribute("src", EscapeForAttribute(address)) + size +
+           " border=\"0\" alt=\"\" style=\"display:block\"></td>";
+}
+
+// Which corner a cell off the middle row and column belongs to.
+BoxCorner CornerAt(bool top, bool left) {
+    if (top) return left ? BoxCorner::TopLeft : BoxCorner::TopRight;
+    return left ? BoxCorner::BottomLeft : BoxCorner::BottomRight;
+}
+
+// The table of BoxGrid.h, in two halves round the content; fluid leaves the
+// middle column's width to the table's.
+struct GridText {
+    std::string beforeContent, afterContent;
+};
+
+GridText Grid(const EmailBox& box, const TileAddress& tileAddress, bool fluid) {
+    const std::vector<GridTrack> columns = ColumnsOf(box), rows = RowsOf(box);
+    const int left = TracksBefore(columns), top = TracksBefore(rows);
+    const Colour fill = box.settings.corner;
+    GridText text;
+    std::string* out = &text.beforeContent;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        *out += "  <tr>";
+        *out += kLine;
+        for (int c = 0; c < int(columns.size()); ++c) {
+            const GridTrack& row = rows[std::size_t(r)];
+            const GridTrack& column = columns[std::size_t(c)];
+            const int width = column.kind == Track::Middle && fluid ? 0 : column.pixels;
+            if (row.kind == Track::Middle && column.kind == Track::Middle) {
+                *out += "    <td" + SizeAttributes(width, 0) + ColourAttributes(fill, "") + " valign=\"top\">";
+                *out += kLine;
+                out = &text.afterContent;
+                *out += "    </td>";
+                *out += kLine;
+                continue;
+            }
+            if (row.kind != Track::Middle && column.kind != Track::Middle) {
+                const bool atTop = r < top, atLeft = c < left;
+                const BoxCorner corner = CornerAt(atTop, atLeft);
+                if (box.IsRounded(corner)) {
+                    // One image over the corner's band; its other cells are spanned.
+                    const bool first = r == (atTop ? 0 : top + 1) && c == (atLeft ? 0 : left + 1);
+                    if (first) {
+                        const int spanColumns = atLeft ? left : TracksAfter(columns);
+                        const int spanRows = atTop ? top : TracksAfter(rows);
+                        *out += "    " + ImageCell(tileAddress(corner), box.settings.size.pixels, spanColumns,
+                                                   spanRows);
+                        *out += kLine;
+                    }
+                    continue;
+                }
+            }
+            const bool ring = row.kind == Track::Border || column.kind == Track::Border;
+            *out += "    " + PlainCell(ring ? box.borderColour : fill, width,
+                                       row.kind == Track::Middle ? 0 : row.pixels);
+            *out += kLine;
+        }
+        *out += "  </tr>";
+        *out += kLine;
+    }
+    return text;
+}
+
+std::string TableOpening(const std::string& width) {
+    return "<table " + std::string(kTableAttributes) + Attribute("width", width) +
+           " style=\"border-collapse:collapse\">" + std::string(kLine);
+}
+
+std::string Lines(std::initializer_list<std::string_view> lines) {
+    std::string text;
+    for (const std::string_view line : lines) text.append(line).append(kLine);
+    return text;
+}
+
+std::string Heading(const EmailBox& box) {
+    std::string heading = "<!-- Rounded box from Orbelle: " + std::to_string(box.settings.size.pixels) +
+                          " pixel corners in " + ColorToHtml(box.settings.corner);
+    if (box.borderWidth > 0) {
+        heading += ", a " + std::to_string(box.borderWidth) + " pixel border in " + ColorToHtml(box.borderColour);
+    }
+    return heading + ", at most " + std::to_string(box.width) + " pixels wide. -->" + std::string(kLine);
+}
+
+// The one element that carries the box in clients that draw CSS corners.
+std::string ModernBoxStyle(const EmailBox& box) {
+    const BoxInsets insets = InsetsOf(box);
+    const int n = box.settings.size.pixels, ring = box.borderWidth;
+    std::string style = "max-width:" + Pixels(box.width - insets.left - insets.right) +
+                        ";background-color:" + ColorToHtml(box.settings.corner);
+    if (ring > 0) style += ";border:" + Pixels(ring) + " solid " + ColorToHtml(box.borderColour);
+    const auto radius = [&](BoxCorner corner) { return Pixels(box.IsRounded(corner) ? n : 0); };
+    // CSS order: top-left, top-right, bottom-right, bottom-left.
+    const std::string radii[] = {radius(BoxCorner::TopLeft), radius(BoxCorner::TopRight),
+                                 radius(BoxCorner::BottomRight), radius(BoxCorner::BottomLeft)};
+    const bool same = radii[0] == radii[1] && radii[1] == radii[2] && radii[2] == radii[3];
+    style += ";border-radius:" + (same ? radii[0] : radii[0] + " " + radii[1] + " " + radii[2] + " " + radii[3]);
+    return style + ";padding:" + Pixels(insets.top - ring) + " " + Pixels(insets.right - ring) + " " +
+           Pixels(insets.bottom - ring) + " " + Pixels(insets.left - ring);
+}
+
+std::string Hybrid(const EmailBox& box, const TileAddress& tileAddress) {
+    const GridText grid = Grid(box, tileAddress, false);
+    const std::string div = "<div style=\"" + ModernBoxStyle(box) + "\">";
+    return Heading(box) + Lines({"<!--[if mso]>"}) + TableOpening(std::to_string(box.width)) + grid.beforeContent +
+           Lines({"<![endif]-->", "<!--[if !mso]><!-->", div, "<!--<![endif]-->", kContent,
+                  "<!--[if !mso]><!-->", "</div>", "<!--<![endif]-->", "<!--[if mso]>"}) +
+           grid.afterContent + Lines({"</table>", "<![endif]-->"});
+}
+
+std::string Images(const EmailBox& box, const TileAddress& tileAddress) {
+    const GridText grid = Grid(box, tileAddress, true);
+    const std::string outlookWidth = "<table " + std::string(kTableAttributes) +
+                                     Attribute("width", std::to_string(box.width)) + "><tr><td>";
+    return Heading(box) + Lines({"<!--[if mso]>", outlookWidth, "<![endif]-->"}) +
+           Lines({"<div style=\"max-width:" + Pixels(box.width) + "\">"}) + TableOpening("100%") +
+           grid.beforeContent + Lines({kContent}) + grid.afterContent +
+           Lines({"</table>", "</div>", "<!--[if mso]>", "</td></tr></table>", "<![endif]-->"});
+}
+
+}  // namespace
+
+std::string BoxFragment(const EmailBox& box, const TileAddress& tileAddress) {
+    return box.style == SnippetStyle::Hybrid ? Hybrid(box, tileAddress) : Images(box, tileAddress);
+}
+
+}  // namespace orbelle

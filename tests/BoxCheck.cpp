@@ -1,0 +1,195 @@
+// Checks a screenshot of an e-mail box against the box it should be: a
+// rectangle of the box's colour, a ring of the border colour round it of the
+// same width everywhere, corners rounded with radius N or square, and the page
+// untouched outside. Only along a rounded corner's arcs may a pixel blend its
+// neighbours' colours (anti-aliasing); everywhere else each pixel is exactly
+// the page, the ring or the box.
+//
+//   box_check outline SHOT PAGE BOX RING B N SCALE CORNERS WIDTH
+//     PAGE is the same page without the box, or its one colour as #RRGGBB;
+//     BOX and RING are RRGGBB; B and N the ring's width and the radius in CSS
+//     pixels, SCALE the device pixels to one; CORNERS four letters for the
+//     top-left, top-right, bottom-left and bottom-right corner: r rounded,
+//     s square, b blocked (an N x N square of the page, where an image did
+//     not load); WIDTH the box's width in CSS pixels, or 0 not to check it.
+//     Prints "box X Y W H", the box's place in device pixels.
+//   box_check same A B
+//     The two screenshots are alike in every pixel.
+//   box_check same A B RINGWIDTH N SCALE CORNERS X Y W H
+//     ... but for the anti-aliasing along the rounded corners' arcs of the
+//     box at X Y W H.
+#include "Screenshot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int failures = 0;
+
+void Fail(const std::string& what) {
+    if (++failures <= 12) std::fprintf(stderr, "%s\n", what.c_str());
+}
+
+using Rgb = std::array<int, 3>;
+
+Rgb Hex(const char* text) {
+    const unsigned long rgb = std::strtoul(text[0] == '#' ? text + 1 : text, nullptr, 16);
+    return {int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255)};
+}
+
+// What a pixel of the box should be.
+enum class Expected { Page, Ring, Fill, Blend };
+
+struct Box {
+    int x0, y0, x1, y1;  // device pixels, x1 and y1 past the last
+    double radius, ring;  // device pixels
+    std::string corners;  // TL TR BL BR
+};
+
+// A rounded corner's arc is anti-aliased by at most this many device pixels
+// either side, by the browser or by the tile's shrink.
+constexpr double kBlend = 1.5;
+
+Expected ExpectedAt(const Box& box, int x, int y) {
+    if (x < box.x0 || x >= box.x1 || y < box.y0 || y >= box.y1) return Expected::Page;
+    const double px = x + 0.5, py = y + 0.5, r = box.radius;
+    const bool left = px < box.x0 + r, right = px > box.x1 - r, top = py < box.y0 + r, bottom = py > box.y1 - r;
+    const int corner = top && left ? 0 : top && right ? 1 : bottom && left ? 2 : bottom && right ? 3 : -1;
+    if (corner >= 0 && box.corners[std::size_t(corner)] != 's') {
+        if (box.corners[std::size_t(corner)] == 'b') return Expected::Page;
+        const double cx = left ? box.x0 + r : box.x1 - r, cy = top ? box.y0 + r : box.y1 - r;
+        const double d = std::hypot(px - cx, py - cy);
+        if (d > r + kBlend) return Expected::Page;
+        if (d < r - box.ring - kBlend) return Expected::Fill;
+        if (box.ring > 0 && d > r - box.ring + kBlend && d < r - kBlend) return Expected::Ring;
+        return Expected::Blend;
+    }
+    const bool inRing = x - box.x0 < box.ring || box.x1 - 1 - x < box.ring || y - box.y0 < box.ring ||
+                        box.y1 - 1 - y < box.ring;
+    return inRing ? Expected::Ring : Expected::Fill;
+}
+
+bool Near(const unsigned char* pixel, const Rgb& colour, int slack) {
+    for (int c = 0; c < 3; ++c) {
+        if (std::abs(pixel[c] - colour[std::size_t(c)]) > slack) return false;
+    }
+    return true;
+}
+
+std::string At(int x, int y) { return " at " + std::to_string(x) + "," + std::to_string(y); }
+
+bool ReadPage(const char* path, const Screenshot& like, Screenshot& page) {
+    if (path[0] == '#') {
+        page = FlatScreenshot(path, like.width, like.height);
+        return true;
+    }
+    if (!ReadScreenshot(path, page)) return false;
+    if (page.width != like.width || page.height != like.height) {
+        std::fprintf(stderr, "the screenshots differ in size\n");
+        return false;
+    }
+    return true;
+}
+
+int Outline(char** argv) {
+    Screenshot shot, page;
+    if (!ReadScreenshot(argv[0], shot) || !ReadPage(argv[1], shot, page)) return 2;
+    const Rgb fill = Hex(argv[2]), ring = Hex(argv[3]);
+    const double scale = std::atof(argv[6]);
+    Box box{shot.width, shot.height, -1, -1, std::atof(argv[5]) * scale, std::atof(argv[4]) * scale, argv[7]};
+    const int width = std::atoi(argv[8]);
+    if (box.corners.size() != 4) return 2;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            if (std::equal(shot.At(x, y), shot.At(x, y) + 3, page.At(x, y))) continue;
+            box.x0 = std::min(box.x0, x), box.x1 = std::max(box.x1, x + 1);
+            box.y0 = std::min(box.y0, y), box.y1 = std::max(box.y1, y + 1);
+        }
+    }
+    if (box.x1 < 0) {
+        std::fprintf(stderr, "no box in the screenshot\n");
+        return 1;
+    }
+    if (width > 0 && box.x1 - box.x0 != int(std::lround(width * scale))) {
+        Fail("the box is " + std::to_string(box.x1 - box.x0) + " device pixels wide, not " +
+             std::to_string(width) + " CSS pixels");
+    }
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const unsigned char* pixel = shot.At(x, y);
+            const unsigned char* under = page.At(x, y);
+            const Rgb pageColour{under[0], under[1], under[2]};
+            switch (ExpectedAt(box, x, y)) {
+                case Expected::Page:
+                    if (!Near(pixel, pageColour, 0)) Fail("the box outside its outline" + At(x, y));
+                    break;
+                case Expected::Ring:
+                    if (!Near(pixel, ring, 2)) Fail("not the ring's colour" + At(x, y));
+                    break;
+                case Expected::Fill:
+                    if (!Near(pixel, fill, 2)) Fail("not the box's colour" + At(x, y));
+                    break;
+                case Expected::Blend:
+                    for (int c = 0; c < 3; ++c) {
+                        const int low = std::min({pageColour[c], fill[c], box.ring > 0 ? ring[c] : fill[c]});
+                        const int high = std::max({pageColour[c], fill[c], box.ring > 0 ? ring[c] : fill[c]});
+                        if (pixel[c] < low - 2 || pixel[c] > high + 2) {
+                            Fail("not a blend of the page and the box" + At(x, y));
+                            break;
+                        }
+                    }
+                    break;
+            }
+        }
+    }
+    if (failures > 0) {
+        std::fprintf(stderr, "%d problems; the box is at %d,%d, %dx%d\n", failures, box.x0, box.y0,
+                     box.x1 - box.x0, box.y1 - box.y0);
+        return 1;
+    }
+    std::printf("box %d %d %d %d\n", box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+    return 0;
+}
+
+int Same(int argc, char** argv) {
+    Screenshot a, b;
+    if (!ReadScreenshot(argv[0], a) || !ReadPage(argv[1], a, b)) return 2;
+    Box box{0, 0, 0, 0, 0, 0, "ssss"};
+    const bool atArcs = argc == 10;
+    if (atArcs) {
+        const double scale = std::atof(argv[4]);
+        const int x = std::atoi(argv[6]), y = std::atoi(argv[7]);
+        box = {x, y, x + std::atoi(argv[8]), y + std::atoi(argv[9]), std::atof(argv[3]) * scale,
+               std::atof(argv[2]) * scale, argv[5]};
+    }
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            if (std::equal(a.At(x, y), a.At(x, y) + 3, b.At(x, y))) continue;
+            if (atArcs && ExpectedAt(box, x, y) == Expected::Blend) continue;
+            Fail("the two differ" + At(x, y));
+        }
+    }
+    if (failures > 0) {
+        std::fprintf(stderr, "%d pixels differ\n", failures);
+        return 1;
+    }
+    std::printf("alike\n");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "outline" && argc == 11) return Outline(argv + 2);
+    if (command == "same" && (argc == 4 || argc == 12)) return Same(argc - 2, argv + 2);
+    std::fprintf(stderr,
+                 "usage: box_check outline SHOT PAGE BOX RING B N SCALE CORNERS WIDTH\n"
+                 "       box_check same A B [RINGWIDTH N SCALE CORNERS X Y W H]\n");
+    return 2;
+}
