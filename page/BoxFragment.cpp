@@ -133,6 +133,12 @@ std::string Heading(const EmailBox& box) {
     return heading + ", at most " + std::to_string(box.width) + " pixels wide. -->" + std::string(kLine);
 }
 
+// A CSS value of four sides or corners, one value when they are alike.
+std::string FourSides(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
+    if (a == b && b == c && c == d) return a;
+    return a + " " + b + " " + c + " " + d;
+}
+
 // The one element that carries the box in clients that draw CSS corners.
 std::string ModernBoxStyle(const EmailBox& box) {
     const BoxInsets insets = InsetsOf(box);
@@ -142,12 +148,10 @@ std::string ModernBoxStyle(const EmailBox& box) {
     if (ring > 0) style += ";border:" + Pixels(ring) + " solid " + ColorToHtml(box.borderColour);
     const auto radius = [&](BoxCorner corner) { return Pixels(box.IsRounded(corner) ? n : 0); };
     // CSS order: top-left, top-right, bottom-right, bottom-left.
-    const std::string radii[] = {radius(BoxCorner::TopLeft), radius(BoxCorner::TopRight),
-                                 radius(BoxCorner::BottomRight), radius(BoxCorner::BottomLeft)};
-    const bool same = radii[0] == radii[1] && radii[1] == radii[2] && radii[2] == radii[3];
-    style += ";border-radius:" + (same ? radii[0] : radii[0] + " " + radii[1] + " " + radii[2] + " " + radii[3]);
-    return style + ";padding:" + Pixels(insets.top - ring) + " " + Pixels(insets.right - ring) + " " +
-           Pixels(insets.bottom - ring) + " " + Pixels(insets.left - ring);
+    style += ";border-radius:" + FourSides(radius(BoxCorner::TopLeft), radius(BoxCorner::TopRight),
+                                           radius(BoxCorner::BottomRight), radius(BoxCorner::BottomLeft));
+    return style + ";padding:" + FourSides(Pixels(insets.top - ring), Pixels(insets.right - ring),
+                                           Pixels(insets.bottom - ring), Pixels(insets.left - ring));
 }
 
 std::string Hybrid(const EmailBox& box, const TileAddress& tileAddress) {

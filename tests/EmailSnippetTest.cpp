@@ -1,3 +1,4 @@
+#include "ColorToHtml.h"
 #include "CreateCorners.h"
 #include "Snippet.h"
 #include "TestSupport.h"
@@ -5,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -101,7 +104,8 @@ TEST(OwnPage, OnlyLargeAndSmallJpegPagesAreBuiltIn) {
 
 TEST(BaseUrl, AcceptsAbsoluteHttpAddressesWithAHost) {
     for (const char* url : {"http://example.com", "https://example.com/", "HTTPS://Example.COM/mail/img",
-                            "https://cdn.example.com:8443/a/b/", "http://192.0.2.7/x", "http://[2001:db8::1]:80/x",
+                            "https://cdn.example.com:8443/a/b/", "https://cdn-images.example.com/mail/",
+                            "http://my-host-2.example:65535/", "http://192.0.2.7/x", "http://[2001:db8::1]:80/x",
                             "https://example.com/a%20b/&c=\"d'<e>"}) {
         EXPECT_EQ(BaseUrlProblem(url), "") << url;
     }
@@ -130,6 +134,8 @@ TEST(BaseUrl, RefusesWhatIsNotAFolderOnAWebServer) {
         {"https://me:secret@example.com/", "an address without a user name or password"},
         {"https://example.com:http/", "an address whose port is a number"},
         {"https://example.com:/", "an address whose port is a number"},
+        {"https://example.com:123456/", "an address whose port is a number"},
+        {"https://cdn-images.example.com:100000/mail/", "an address whose port is a number"},
         {"https://[::1]x/", "an address whose port is a number"},
         {"https://example.com/a b/", plain},
         {"https://example.com/\t", plain},
@@ -157,6 +163,311 @@ std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (std::size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size()) ++count;
     return count;
+}
+
+// What stands between two marks, each pair removed or opened.
+std::string WithoutBetween(std::string text, const std::string& open, const std::string& close) {
+    for (std::size_t at; (at = text.find(open)) != std::string::npos;) {
+        const std::size_t end = text.find(close, at + open.size());
+        if (end == std::string::npos) break;
+        text.erase(at, end + close.size() - at);
+    }
+    return text;
+}
+
+// The fragment as clients that draw CSS read it, and as classic Outlook does.
+std::string ModernReading(const std::string& snippet) { return WithoutBetween(snippet, "<!--[if mso]>", "<![endif]-->"); }
+std::string ClassicReading(const std::string& snippet) {
+    const std::string opened = WithoutBetween(snippet, "<!--[if !mso]><!-->", "<!--<![endif]-->");
+    return Replaced(Replaced(opened, "<!--[if mso]>", ""), "<![endif]-->", "");
+}
+
+std::map<std::string, std::string> AttributesOf(const std::string& tag) {
+    static const std::regex attribute(R"re(([a-z-]+)="([^"]*)")re");
+    std::map<std::string, std::string> attributes;
+    for (auto m = std::sregex_iterator(tag.begin(), tag.end(), attribute); m != std::sregex_iterator(); ++m) {
+        attributes[(*m)[1]] = (*m)[2];
+    }
+    return attributes;
+}
+
+int Number(const std::map<std::string, std::string>& attributes, const std::string& name, int otherwise) {
+    const auto found = attributes.find(name);
+    return found == attributes.end() ? otherwise : std::stoi(found->second);
+}
+
+// The innermost table round the content, laid out as a browser lays out a
+// table of fixed sizes, drawn one character to a CSS pixel: 'K' the ring's
+// colour, 'C' the box's, '.' no colour, '1' to '4' the corner images in
+// BoxCorner order; the content row contentHeight high, a middle column
+// without a width as wide as the table's width leaves. Every cell must fit
+// its slots exactly and every slot be filled once.
+std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, int contentHeight, Colour ring,
+                                    Colour fill) {
+    const std::size_t content = reading.find("<!-- your content here -->");
+    const std::size_t start = reading.rfind("<table", content);
+    const std::string table = reading.substr(start, reading.find("</table>", content) - start);
+    struct Cell {
+        int row, column, rows, columns, width, height;
+        char paint;
+    };
+    std::vector<Cell> cells;
+    std::vector<std::vector<bool>> taken;
+    static const std::regex cellPattern(R"re(<td([^>]*)>([\s\S]*?)</td>)re");
+    int row = -1;
+    for (std::size_t at = 0; (at = table.find("<tr>", at)) != std::string::npos; ++at) {
+        ++row;
+        taken.resize(std::size_t(row) + 1);
+        const std::string line = table.substr(at, table.find("</tr>", at) - at);
+        int column = 0;
+        for (auto m = std::sregex_iterator(line.begin(), line.end(), cellPattern); m != std::sregex_iterator(); ++m) {
+            const auto attributes = AttributesOf((*m)[1]);
+            const std::string inside = (*m)[2];
+            char paint = '.';
+            if (attributes.contains("bgcolor")) {
+                paint = attributes.at("bgcolor") == ColorToHtml(ring) ? 'K' : attributes.at("bgcolor") == ColorToHtml(fill) ? 'C' : '?';
+            }
+            for (const BoxCorner corner : kBoxCorners) {
+                if (inside.find(std::string("-") + BoxCornerName(corner) + ".") != std::string::npos) {
+                    paint = char('1' + int(corner));
+                }
+            }
+            Cell cell{row, 0, Number(attributes, "rowspan", 1), Number(attributes, "colspan", 1),
+                      Number(attributes, "width", -1), Number(attributes, "height", -1), paint};
+            auto& slots = taken[std::size_t(row)];
+            while (column < int(slots.size()) && slots[std::size_t(column)]) ++column;
+            cell.column = column;
+            for (int r = row; r < row + cell.rows; ++r) {
+                if (int(taken.size()) <= r) taken.resize(std::size_t(r) + 1);
+                auto& marks = taken[std::size_t(r)];
+                if (int(marks.size()) < column + cell.columns) marks.resize(std::size_t(column + cell.columns));
+                for (int c = column; c < column + cell.columns; ++c) {
+                    EXPECT_FALSE(marks[std::size_t(c)]) << "two cells at row " << r << ", column " << c;
+                    marks[std::size_t(c)] = true;
+                }
+            }
+            column += cell.columns;
+            cells.push_back(cell);
+        }
+    }
+    // Track sizes from the cells of one track; the one left open takes the rest.
+    std::size_t columnCount = 0;
+    for (const auto& marks : taken) columnCount = std::max(columnCount, marks.size());
+    std::vector<int> widths(columnCount, -1), heights(taken.size(), -1);
+    for (const Cell& cell : cells) {
+        if (cell.columns == 1 && cell.width >= 0) widths[std::size_t(cell.column)] = cell.width;
+        if (cell.rows == 1) heights[std::size_t(cell.row)] = cell.height >= 0 ? cell.height : contentHeight;
+    }
+    int known = 0;
+    for (const int width : widths) known += std::max(width, 0);
+    for (int& width : widths) {
+        if (width < 0) width = tableWidth - known;
+    }
+    std::vector<int> left(columnCount + 1, 0), top(taken.size() + 1, 0);
+    for (std::size_t c = 0; c < columnCount; ++c) left[c + 1] = left[c] + widths[c];
+    for (std::size_t r = 0; r < taken.size(); ++r) top[r + 1] = top[r] + heights[r];
+    EXPECT_EQ(left.back(), tableWidth);
+    std::vector<std::string> drawn(std::size_t(top.back()), std::string(std::size_t(left.back()), ' '));
+    for (const Cell& cell : cells) {
+        const int x0 = left[std::size_t(cell.column)], x1 = left[std::size_t(cell.column + cell.columns)];
+        const int y0 = top[std::size_t(cell.row)], y1 = top[std::size_t(cell.row + cell.rows)];
+        if (cell.width >= 0) {
+            EXPECT_EQ(cell.width, x1 - x0) << "a cell's width at row " << cell.row;
+        }
+        if (cell.height >= 0) {
+            EXPECT_EQ(cell.height, y1 - y0) << "a cell's height at row " << cell.row;
+        }
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) drawn[std::size_t(y)][std::size_t(x)] = cell.paint;
+        }
+    }
+    for (const auto& marks : taken) {
+        EXPECT_EQ(marks.size(), columnCount);
+        EXPECT_TRUE(std::all_of(marks.begin(), marks.end(), [](bool filled) { return filled; }));
+    }
+    return drawn;
+}
+
+// The box as it should be, drawn as DrawnTable draws: the insets N at a side
+// one of whose corners is rounded and the ring's width elsewhere, the
+// rounded corners N x N images, the ring round the rest.
+std::vector<std::string> ExpectedBox(const EmailBox& box, int contentHeight) {
+    const int n = box.settings.size.pixels, ring = box.borderWidth;
+    const auto inset = [&](BoxCorner a, BoxCorner b) { return box.IsRounded(a) || box.IsRounded(b) ? n : ring; };
+    const int top = inset(BoxCorner::TopLeft, BoxCorner::TopRight);
+    const int bottom = inset(BoxCorner::BottomLeft, BoxCorner::BottomRight);
+    const int width = box.width, height = top + contentHeight + bottom;
+    std::vector<std::string> drawn(std::size_t(height), std::string(std::size_t(width), 'C'));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            char& pixel = drawn[std::size_t(y)][std::size_t(x)];
+            if (x < ring || y < ring || x >= width - ring || y >= height - ring) pixel = 'K';
+            const bool left = x < n, right = x >= width - n, above = y < n, below = y >= height - n;
+            for (const BoxCorner corner : kBoxCorners) {
+                const bool here = corner == BoxCorner::TopLeft      ? left && above
+                                  : corner == BoxCorner::TopRight   ? right && above
+                                  : corner == BoxCorner::BottomLeft ? left && below
+                                                                    : right && below;
+                if (here && box.IsRounded(corner)) pixel = char('1' + int(corner));
+            }
+        }
+    }
+    return drawn;
+}
+
+const Colour kRing = MakeColour(0x20, 0x40, 0xA0);
+
+EmailBox BoxOf(int pixels, int density, int ring, const char* rounded, SnippetStyle style, int width = 600,
+               TileFormat format = TileFormat::Png) {
+    EmailBox box{.settings = {kBackground, kCorner, CornerSize{pixels}, density, format}, .width = width,
+                 .borderWidth = ring, .borderColour = kRing, .style = style};
+    for (std::size_t i = 0; i < 4; ++i) box.rounded[i] = rounded[i] == 'r';
+    return box;
+}
+
+// Classic Outlook's table draws the box: its straight edges plain cells of
+// the box's and the ring's colours, each rounded corner one image of N x N,
+// with any content height; in the images style every client reads it.
+TEST(Snippet, ClassicOutlooksTableDrawsTheBoxWithImagesOnlyAtRoundedCorners) {
+    const EmailBox boxes[] = {
+        BoxOf(12, 1, 0, "rrrr", SnippetStyle::Hybrid),
+        BoxOf(16, 2, 3, "rrrr", SnippetStyle::Hybrid),
+        BoxOf(20, 1, 2, "rrss", SnippetStyle::Images),
+        BoxOf(30, 1, 0, "srrs", SnippetStyle::Hybrid, 480),
+        BoxOf(8, 2, 1, "ssss", SnippetStyle::Images, 300),
+        BoxOf(58, 1, 57, "rssr", SnippetStyle::Hybrid, 116, TileFormat::Jpeg),
+        BoxOf(4, 1, 0, "sssr", SnippetStyle::Images, 8),
+    };
+    for (const EmailBox& box : boxes) {
+        const std::string snippet = SnippetText(box, "https://example.com/mail/");
+        const std::string name = BoxCornerFileName(box, BoxCorner::TopLeft);
+        for (const int contentHeight : {0, 1, 260}) {
+            const auto drawn = DrawnTable(ClassicReading(snippet), box.width, contentHeight, kRing, kCorner);
+            EXPECT_EQ(drawn, ExpectedBox(box, contentHeight)) << name << " with content " << contentHeight;
+            if (box.style == SnippetStyle::Images) {
+                EXPECT_EQ(DrawnTable(ModernReading(snippet), box.width, contentHeight, kRing, kCorner), drawn) << name;
+            }
+        }
+    }
+}
+
+// Each image: its tile's absolute address, its size in CSS pixels at either
+// density, and what Outlook needs to show a small image without a gap.
+TEST(Snippet, CornerImagesCarryTheirAddressSizeAndWhatOutlookNeeds) {
+    const EmailBox boxes[] = {
+        BoxOf(16, 2, 0, "rrrr", SnippetStyle::Hybrid), BoxOf(41, 1, 2, "rsrs", SnippetStyle::Images),
+        BoxOf(5, 1, 0, "srrr", SnippetStyle::Hybrid, 40, TileFormat::Jpeg)};
+    static const std::regex cell(R"re(<td([^>]*)><img([^>]*)></td>)re");
+    for (const EmailBox& box : boxes) {
+        const std::string snippet = SnippetText(box, "https://example.com/a&b\"c");
+        const std::string n = std::to_string(box.settings.size.pixels);
+        std::vector<std::string> sources;
+        for (auto m = std::sregex_iterator(snippet.begin(), snippet.end(), cell); m != std::sregex_iterator(); ++m) {
+            auto image = AttributesOf((*m)[2]);
+            const auto cellAttributes = AttributesOf((*m)[1]);
+            sources.push_back(image["src"]);
+            EXPECT_EQ(image["width"], n);
+            EXPECT_EQ(image["height"], n);
+            EXPECT_EQ(image["border"], "0");
+            EXPECT_EQ(image["style"], "display:block");
+            EXPECT_NE(std::string((*m)[2]).find(" alt=\"\""), std::string::npos);
+            EXPECT_EQ(cellAttributes.at("style"), "font-size:0;line-height:0;mso-line-height-rule:exactly");
+            EXPECT_EQ(cellAttributes.at("width"), n);
+            EXPECT_EQ(cellAttributes.at("height"), n);
+            EXPECT_FALSE(cellAttributes.contains("bgcolor")) << "the tile's outside shows the page";
+        }
+        std::vector<std::string> expected;
+        for (const BoxCorner corner : kBoxCorners) {
+            if (box.IsRounded(corner)) expected.push_back("https://example.com/a&amp;b&quot;c/" + BoxCornerFileName(box, corner));
+        }
+        EXPECT_EQ(sources, expected);
+        EXPECT_EQ(Count(snippet, "<img"), expected.size());
+    }
+}
+
+// Hybrid: every other client reads one element with the box's colour, the
+// ring as a CSS border, each corner's radius, and the insets as padding
+// inside the ring, at most box.width wide with them; no image, no table.
+TEST(Snippet, HybridGivesOtherClientsOneElementWithBorderRadius) {
+    struct Case {
+        EmailBox box;
+        const char* style;
+    };
+    const Case cases[] = {
+        {BoxOf(12, 1, 0, "rrrr", SnippetStyle::Hybrid),
+         "max-width:576px;background-color:#ABCDEF;border-radius:12px;padding:12px"},
+        {BoxOf(16, 2, 3, "rrrr", SnippetStyle::Hybrid),
+         "max-width:568px;background-color:#ABCDEF;border:3px solid #2040A0;border-radius:16px;padding:13px"},
+        {BoxOf(20, 1, 2, "rrss", SnippetStyle::Hybrid, 320),
+         "max-width:280px;background-color:#ABCDEF;border:2px solid #2040A0;border-radius:20px 20px 0 0;"
+         "padding:18px 18px 0 18px"},
+        {BoxOf(30, 1, 0, "srrs", SnippetStyle::Hybrid, 480),
+         "max-width:420px;background-color:#ABCDEF;border-radius:0 30px 0 30px;padding:30px"},
+        {BoxOf(10, 1, 0, "ssss", SnippetStyle::Hybrid, 100), "max-width:100px;background-color:#ABCDEF;border-radius:0;padding:0"},
+    };
+    for (const Case& c : cases) {
+        const std::string snippet = SnippetText(c.box, "https://example.com/");
+        const std::string modern = ModernReading(snippet);
+        EXPECT_EQ(Count(modern, "<div style=\"" + std::string(c.style) + "\">"), 1u) << modern;
+        EXPECT_EQ(Count(modern, "<div"), 1u);
+        EXPECT_EQ(Count(modern, "<table"), 0u);
+        EXPECT_EQ(Count(modern, "<img"), 0u);
+        EXPECT_EQ(Count(ClassicReading(snippet), "<div"), 0u);
+        EXPECT_EQ(Count(ClassicReading(snippet), "border-radius"), 0u);
+    }
+}
+
+// Written once for both readings, the content's place is in each; lines end
+// in CR LF; the page's colour never reaches a message but in JPEG tiles' names.
+TEST(Snippet, ContentOnceInEveryReadingAndWidthsForEach) {
+    const EmailBox boxes[] = {BoxOf(12, 1, 0, "rrrr", SnippetStyle::Hybrid),
+                              BoxOf(12, 2, 2, "srrs", SnippetStyle::Images, 360)};
+    for (const EmailBox& box : boxes) {
+        const std::string snippet = SnippetText(box, "https://example.com/");
+        const std::string width = std::to_string(box.width);
+        for (const std::string& reading : {snippet, ModernReading(snippet), ClassicReading(snippet)}) {
+            EXPECT_EQ(Count(reading, "<!-- your content here -->"), 1u);
+        }
+        EXPECT_EQ(Count(snippet, "\r\n"), Count(snippet, "\n"));
+        EXPECT_EQ(Count(snippet, "#123456"), 0u);
+        // Classic Outlook: a table of the fixed width; the rest: fluid.
+        EXPECT_EQ(Count(ClassicReading(snippet), "<table role=\"presentation\" border=\"0\" cellpadding=\"0\" "
+                                                 "cellspacing=\"0\" width=\"" + width + "\""), 1u);
+        EXPECT_EQ(Count(ModernReading(snippet), "width=\"" + width + "\""), 0u);
+        EXPECT_EQ(Count(ModernReading(snippet), "max-width:"), 1u);
+    }
+    EXPECT_EQ(Count(SnippetText(boxes[1], "https://example.com/"), "<div style=\"max-width:360px\">"), 1u);
+}
+
+// The preview shows the fragment on a light and on a dark page with the
+// tiles by their address relative to it; the snippet keeps its absolute ones.
+TEST(SnippetPreview, ShowsTheBoxOnLightAndDarkWithTheLocalTiles) {
+    const EmailBox box = BoxOf(12, 1, 2, "rrsr", SnippetStyle::Hybrid);
+    struct Case {
+        std::string preview, tiles, prefix;
+    };
+    const Case cases[] = {
+        {"preview.html", "", ""},
+        {"look/preview.html", "", "../"},
+        {"preview.html", "mail images", "mail%20images/"},
+    };
+    for (const Case& c : cases) {
+        TestFolder folder;
+        const std::filesystem::path root = folder.path();
+        std::filesystem::create_directories((root / c.preview).parent_path());
+        std::filesystem::create_directories(root / c.tiles);
+        WriteSnippetPreview(root / c.preview, box, root / c.tiles);
+        const std::string page = ReadText((root / c.preview).string());
+        EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\r\n")) << c.preview;
+        EXPECT_EQ(Count(page, "background-color:#FFFFFF;padding:24px"), 1u);
+        EXPECT_EQ(Count(page, "background-color:#202124;padding:24px"), 1u);
+        EXPECT_EQ(Count(page, "<!-- Rounded box from Orbelle"), 2u);
+        EXPECT_EQ(Count(page, "https://"), 0u);
+        for (const BoxCorner corner : kBoxCorners) {
+            const std::size_t expected = box.IsRounded(corner) ? 2u : 0u;
+            EXPECT_EQ(Count(page, "src=\"" + c.prefix + BoxCornerFileName(box, corner) + "\""), expected) << c.tiles;
+        }
+    }
 }
 
 TEST(CreateCornersForEmail, WritesTheTilesThenTheSnippetInThePagesPlace) {
