@@ -193,14 +193,14 @@ TEST(CreateCornersForEmail, RefusesASnippetOrPreviewThatIsOneOfTheBoxsTiles) {
                        .rounded = {true, false, true, true}};
     TestFolder folder;
     std::filesystem::create_directory(folder / "look");
-    std::filesystem::create_symlink("../" + BoxCornerFileName(box, BoxCorner::BottomLeft), folder / "look/preview.html");
+    std::filesystem::create_symlink("../" + BoxCornerFileName(box, BoxCorner::BottomLeft),
+                                    folder / "look/preview.html");
     std::filesystem::create_symlink(BoxCornerFileName(box, BoxCorner::TopLeft), folder / "link.html");
     EXPECT_EQ(MessageOf([&] { CreateCornersForEmail(folder / "link.html", box, "https://example.com/", {}); }),
               "Cannot create file \"" + folder / "link.html" + "\". It is one of the tiles");
-    EXPECT_EQ(MessageOf([&] {
-                  CreateCornersForEmail(folder / "box.html", box, "https://example.com/", folder / "look/preview.html");
-              }),
-              "Cannot create file \"" + folder / "look/preview.html" + "\". It is one of the tiles");
+    const std::string preview = folder / "look/preview.html";
+    EXPECT_EQ(MessageOf([&] { CreateCornersForEmail(folder / "box.html", box, "https://example.com/", preview); }),
+              "Cannot create file \"" + preview + "\". It is one of the tiles");
     EXPECT_FALSE(Exists(folder / "box.html"));
     std::filesystem::create_symlink(BoxCornerFileName(box, BoxCorner::TopRight), folder / "square.html");
     EXPECT_EQ(MessageOf([&] { CreateCornersForEmail(folder / "square.html", box, "https://example.com/", {}); }),
