@@ -147,7 +147,9 @@ TEST(BoxCorners, TheStraightEdgesLieOnTheTilesEdgesWithTheRingAsWideAsASidesBord
             for (int i = 0; i < pixels; ++i) {
                 const bool inRing = i < border;
                 EXPECT_EQ(Distance(edge(i, down), kBorder) < Distance(edge(i, down), kBox), inRing) << i;
-                if (i > border) EXPECT_EQ(Distance(edge(i, down), kBox), 0) << i;
+                if (i > border) {
+                    EXPECT_EQ(Distance(edge(i, down), kBox), 0) << i;
+                }
             }
         }
     }
