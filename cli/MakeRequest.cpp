@@ -1,9 +1,11 @@
 #include "MakeRequest.h"
 
+#include "EmailBox.h"
 #include "Snippet.h"
 #include "TileWindows.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <iterator>
@@ -80,11 +82,100 @@ void RefuseATileName(const std::string& pagePath, TileFormat format) {
     if (tileName) Refuse("PAGE must not be named like one of the tiles, \"" + name + "\"");
 }
 
+// The same for a snippet beside the box's corner tiles.
+void RefuseABoxTileName(const std::string& pagePath, const EmailBox& box) {
+    const std::string name = pagePath.substr(pagePath.rfind('/') + 1);
+    const bool tileName = std::ranges::any_of(kBoxCorners, [&](BoxCorner corner) {
+        return box.IsRounded(corner) && name == BoxCornerFileName(box, corner);
+    });
+    if (tileName) Refuse("PAGE must not be named like one of the tiles, \"" + name + "\"");
+}
+
+// A whole number in plain decimal digits within the bounds; those that
+// depend on the corner size are checked once all options are read.
+int ParsePixels(const std::string& option, const std::string& text, int least, int most) {
+    const bool digits = !text.empty() && text.size() <= 5 && text[0] != '0' &&
+                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const int pixels = digits ? std::stoi(text) : 0;
+    if (pixels < least || pixels > most) {
+        Refuse(option + " takes a whole number of pixels from " + std::to_string(least) + " to " +
+               std::to_string(most) + ", not \"" + text + "\"");
+    }
+    return pixels;
+}
+
+// Within the bounds of any corner size; the checks against the size given
+// come last. No e-mail layout comes near the widest box.
+int ParseWidth(const std::string& option, const std::string& text) {
+    return ParsePixels(option, text, 2 * kMinCornerPixels, 10000);
+}
+int ParseBorder(const std::string& option, const std::string& text) {
+    return ParsePixels(option, text, 1, kMaxCornerPixels - 1);
+}
+
+SnippetStyle ParseSnippetStyle(const std::string& text) {
+    if (text == "hybrid") return SnippetStyle::Hybrid;
+    if (text == "images") return SnippetStyle::Images;
+    Refuse("--snippet-style takes hybrid or images, not \"" + text + "\"");
+}
+
+// "all", or corner names between commas.
+std::array<bool, 4> ParseRound(const std::string& text) {
+    if (text == "all") return {true, true, true, true};
+    std::array<bool, 4> rounded{};
+    std::size_t start = 0;
+    for (std::size_t end = 0; end != std::string::npos; start = end + 1) {
+        end = text.find(',', start);
+        const std::string name = text.substr(start, end - start);
+        const auto corner = std::ranges::find_if(
+            kBoxCorners, [&](BoxCorner c) { return name == BoxCornerName(c); });
+        if (corner == kBoxCorners.end()) {
+            Refuse("--round takes all or a comma list of top-left, top-right, bottom-left and "
+                   "bottom-right, not \"" + text + "\"");
+        }
+        rounded[std::size_t(*corner)] = true;
+    }
+    return rounded;
+}
+
+// As PAGE: a name without an extension gets ".html".
+std::string PreviewPath(const std::string& text) {
+    if (text.empty() || text.ends_with('/')) Refuse("--preview takes a file's name, not \"" + text + "\"");
+    const std::string name = text.substr(text.rfind('/') + 1);
+    std::string path = name.find('.') == std::string::npos ? text + ".html" : text;
+    std::error_code unreadable;
+    if (std::filesystem::is_directory(path, unreadable)) {
+        Refuse("--preview takes a file's name, not the folder \"" + path + "\"");
+    }
+    return path;
+}
+
+// The box's checks that need options which may come later: the corner size,
+// and --snippet itself.
+void CheckTheBox(const MakeRequest& request, const std::string& snippetOnlyOption) {
+    if (!request.snippetBase && !snippetOnlyOption.empty()) {
+        Refuse(snippetOnlyOption + " is for the e-mail snippet and needs --snippet BASE_URL");
+    }
+    const int n = request.settings.size.pixels;
+    if (request.box.width < 2 * n) {
+        Refuse("--width takes at least " + std::to_string(2 * n) + " pixels, twice the corner size, not \"" +
+               std::to_string(request.box.width) + "\"");
+    }
+    if (request.box.borderWidth >= n) {
+        Refuse("--border takes 1 to " + std::to_string(n - 1) + " pixels, less than the corner size, not \"" +
+               std::to_string(request.box.borderWidth) + "\"");
+    }
+    if (!request.previewPath.empty() && request.previewPath == request.pagePath) {
+        Refuse("--preview takes a file other than PAGE, not \"" + request.previewPath + "\"");
+    }
+}
+
 // Each option and what its value sets; an option not listed is unknown.
 using Text = const std::string&;
 struct Option {
     const char* name;
     void (*read)(MakeRequest& request, Text option, Text value);
+    bool forSnippet = false;  // refused without --snippet
 };
 
 constexpr Option kOptions[] = {
@@ -94,6 +185,13 @@ constexpr Option kOptions[] = {
     {"--density", [](MakeRequest& r, Text, Text v) { r.settings.density = ParseDensity(v); }},
     {"--format", [](MakeRequest& r, Text, Text v) { r.settings.format = ParseFormat(v); }},
     {"--snippet", [](MakeRequest& r, Text, Text v) { r.snippetBase = ParseBaseUrl(v); }},
+    {"--width", [](MakeRequest& r, Text o, Text v) { r.box.width = ParseWidth(o, v); }, true},
+    {"--snippet-style", [](MakeRequest& r, Text, Text v) { r.box.style = ParseSnippetStyle(v); }, true},
+    {"--border", [](MakeRequest& r, Text o, Text v) { r.box.borderWidth = ParseBorder(o, v); }, true},
+    {"--border-colour", [](MakeRequest& r, Text o, Text v) { r.box.borderColour = ParseColour(o, v); }, true},
+    {"--border-color", [](MakeRequest& r, Text o, Text v) { r.box.borderColour = ParseColour(o, v); }, true},
+    {"--round", [](MakeRequest& r, Text, Text v) { r.box.rounded = ParseRound(v); }, true},
+    {"--preview", [](MakeRequest& r, Text, Text v) { r.previewPath = PreviewPath(v); }, true},
 };
 
 }  // namespace
@@ -112,6 +210,8 @@ MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
         return request;
     }
     bool optionsEnded = false;
+    bool formatGiven = false;
+    std::string snippetOnlyOption;  // the first given
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (!optionsEnded && argument == "--") {
@@ -131,6 +231,8 @@ MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
                 Refuse(option + " needs a value");
             }
             known->read(request, option, value);
+            formatGiven = formatGiven || option == "--format";
+            if (known->forSnippet && snippetOnlyOption.empty()) snippetOnlyOption = option;
         } else if (!request.pagePath.empty()) {
             Refuse("only one PAGE may be given");
         } else {
@@ -138,7 +240,15 @@ MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
         }
     }
     if (request.pagePath.empty()) Refuse("no PAGE given");
-    RefuseATileName(request.pagePath, request.settings.format);
+    // A snippet's tiles go into e-mail, where PNG's transparent outside
+    // suits any background.
+    if (request.snippetBase && !formatGiven) request.settings.format = TileFormat::Png;
+    request.box.settings = request.settings;
+    if (request.snippetBase) {
+        RefuseABoxTileName(request.pagePath, request.box);
+    } else {
+        RefuseATileName(request.pagePath, request.settings.format);
+    }
     // Options may come in any order, so the two are checked together here.
     if (TilePixels(request.settings) > kMaxCornerPixels) {
         // Tiles are the size times the density, and no larger than 116.
@@ -146,6 +256,7 @@ MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
                " pixels at --density " + std::to_string(request.settings.density) + ", not \"" +
                std::to_string(request.settings.size.pixels) + "\"");
     }
+    CheckTheBox(request, snippetOnlyOption);
     return request;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EmailBox.h"
 #include "Settings.h"
 
 #include <optional>
@@ -18,6 +19,10 @@ struct MakeRequest {
     // With an address, an e-mail fragment whose images are there is written
     // in the page's place.
     std::optional<std::string> snippetBase;
+    // The snippet's box, its settings those above; and where a page that
+    // shows it goes, if anywhere.
+    EmailBox box;
+    std::string previewPath;
 };
 
 // A command line that cannot be followed; the text is one line for the user.
@@ -33,6 +38,12 @@ public:
 // pixels, with the tiles at the density no larger; BASE_URL is what
 // BaseUrlProblem accepts. A PAGE without an extension gets ".html", and a PAGE
 // that then names an existing folder or a tile of the format is refused.
+// With --snippet the tiles are PNG unless --format says otherwise, and the
+// box takes [--width PX] [--snippet-style hybrid|images] [--border PX]
+// [--border-colour COLOUR] [--round LIST] [--preview FILE], each refused
+// without --snippet: PX of the width from 2N, of the border 1 to N - 1; LIST
+// "all" or corners by name (BoxCornerName) between commas; FILE gets ".html"
+// as PAGE does, and must be neither a folder nor PAGE.
 // Throws UsageError.
 MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments);
 

@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: orbelle-make [--background COLOUR] [--corner COLOUR] [--size large|small|N]
                     [--density 1|2] [--format jpeg|png] [--snippet BASE_URL] PAGE
+       orbelle-make --snippet BASE_URL [--width PX] [--snippet-style hybrid|images]
+                    [--border PX] [--border-colour COLOUR] [--round LIST]
+                    [--preview FILE] [the options above] PAGE
        orbelle-make --help | --version
 
 Writes corner1.jpg ... corner4.jpg and side1.jpg ... side4.jpg into PAGE's
@@ -25,15 +28,34 @@ prints each path as it is written.
   --density 1|2        2: tiles of twice the pixels for the same page, N at
                        most 58 (default 1)
   --format jpeg|png    png: corner1.png ... side4.png, the box's colour with a
-                       transparent outside, for any background (default jpeg)
-  --snippet BASE_URL   write in PAGE's place an HTML fragment for e-mail: one
-                       table whose images are at BASE_URL, an absolute http://
-                       or https:// address of the folder the tiles go up to
+                       transparent outside, for any background (default jpeg,
+                       with --snippet png)
+  --snippet BASE_URL   write in PAGE's place an HTML fragment for e-mail, a box
+                       of any height whose images are at BASE_URL, an absolute
+                       http:// or https:// address of the folder the tiles go
+                       up to; the tiles are only the rounded corners, named for
+                       what they show, such as box-41-0000ff-top-left.png
   -h, --help           show this text and exit
   --version            show the version and licence and exit
 
-A COLOUR is #RRGGBB or RRGGBB. PAGE gets ".html" when it has no extension;
-it must not name a folder or one of the tiles.
+With --snippet only:
+  --width PX           the box's width; narrower screens shrink it (default
+                       600, at least 2N)
+  --snippet-style hybrid|images
+                       hybrid: CSS rounded corners, the corner images for
+                       classic Outlook only; images: the images for every
+                       client (default hybrid)
+  --border PX          a ring of PX pixels round the box, 1 to N - 1
+  --border-colour COLOUR, --border-color COLOUR
+                       the ring's colour (default #000000)
+  --round LIST         the corners to round, all or a comma list of top-left,
+                       top-right, bottom-left and bottom-right; the others are
+                       square (default all)
+  --preview FILE       also write FILE, a page that shows the snippet with the
+                       tiles on disk on a light and on a dark background
+
+A COLOUR is #RRGGBB or RRGGBB. PAGE and FILE get ".html" when they have no
+extension; PAGE must not name a folder or one of the tiles.
 Exit status: 0 done, 1 a file could not be written, 2 bad arguments.
 )";
 
@@ -66,8 +88,8 @@ int main(int argc, char** argv) {
     try {
         const auto print = [](const std::filesystem::path& path) { std::printf("%s\n", path.c_str()); };
         if (request.snippetBase) {
-            orbelle::CreateCornersForEmail(request.pagePath, orbelle::EmailBox{request.settings},
-                                          *request.snippetBase, {}, print);
+            orbelle::CreateCornersForEmail(request.pagePath, request.box, *request.snippetBase,
+                                          request.previewPath, print);
         } else {
             orbelle::CreateCorners(request.pagePath, request.settings, print);
         }

@@ -1,5 +1,6 @@
 #include "CreateCorners.h"
 
+#include "BoxCorners.h"
 #include "FileIO.h"
 #include "OrbelleError.h"
 #include "Snippet.h"
@@ -14,14 +15,24 @@ namespace {
 // The page goes beside the tiles. Through a link it can be one of them,
 // which writing the page would replace; a link to a tile not yet written
 // shows only once the tiles are there, so this is asked after them.
+void RefuseAFileThatIsTheTile(const std::filesystem::path& path, const std::filesystem::path& tile) {
+    std::error_code missing;
+    if (std::filesystem::equivalent(path, tile, missing)) {
+        throw OrbelleError("Cannot create file \"" + FullPath(path) + "\". It is one of the tiles");
+    }
+}
+
 void RefuseAPageThatIsATile(const std::filesystem::path& pagePath, TileFormat format) {
     for (const TileWindow& window : kTileWindows) {
-        std::error_code missing;
-        if (std::filesystem::equivalent(pagePath, pagePath.parent_path() / TileFileName(window, format),
-                                        missing)) {
-            throw OrbelleError("Cannot create file \"" + FullPath(pagePath) +
-                               "\". It is one of the tiles");
-        }
+        RefuseAFileThatIsTheTile(pagePath, pagePath.parent_path() / TileFileName(window, format));
+    }
+}
+
+// The same for the snippet and its preview, which may lie elsewhere.
+void RefuseAFileThatIsABoxTile(const std::filesystem::path& path, const std::filesystem::path& folder,
+                               const EmailBox& box) {
+    for (const BoxCorner corner : kBoxCorners) {
+        if (box.IsRounded(corner)) RefuseAFileThatIsTheTile(path, folder / BoxCornerFileName(box, corner));
     }
 }
 
@@ -38,13 +49,14 @@ void CreateCorners(const std::filesystem::path& pagePath, const Settings& settin
 void CreateCornersForEmail(const std::filesystem::path& snippetPath, const EmailBox& box,
                            std::string_view baseUrl, const std::filesystem::path& previewPath,
                            const FileWritten& written) {
-    // Transitional: the page tiles, until the box's corner tiles are made.
-    MakeTiles(snippetPath.parent_path(), box.settings, written);
-    RefuseAPageThatIsATile(snippetPath, box.settings.format);
+    const std::filesystem::path folder = snippetPath.parent_path();
+    MakeBoxCorners(folder, box, written);
+    RefuseAFileThatIsABoxTile(snippetPath, folder, box);
+    if (!previewPath.empty()) RefuseAFileThatIsABoxTile(previewPath, folder, box);
     WriteSnippet(snippetPath, box, baseUrl);
     if (written) written(snippetPath);
     if (previewPath.empty()) return;
-    WriteSnippetPreview(previewPath, box, snippetPath.parent_path());
+    WriteSnippetPreview(previewPath, box, folder);
     if (written) written(previewPath);
 }
 

@@ -476,12 +476,13 @@ TEST(CreateCornersForEmail, WritesTheTilesThenTheSnippetInThePagesPlace) {
     const Settings settings{kBackground, kCorner, CornerSize{30}, 1, TileFormat::Png};
     CreateCornersForEmail(folder / "box.html", EmailBox{settings}, "https://example.com/", {},
                           [&](const std::filesystem::path& path) { written.push_back(path.filename().string()); });
-    EXPECT_EQ(written, (std::vector<std::string>{"corner1.png", "corner2.png", "corner3.png", "corner4.png",
-                                                 "side1.png", "side2.png", "side3.png", "side4.png", "box.html"}));
+    EXPECT_EQ(written, (std::vector<std::string>{"box-30-abcdef-top-left.png", "box-30-abcdef-top-right.png",
+                                                 "box-30-abcdef-bottom-left.png", "box-30-abcdef-bottom-right.png",
+                                                 "box.html"}));
     EXPECT_EQ(ReadText(folder / "box.html"), SnippetText(EmailBox{settings}, "https://example.com/"));
 
     // As with a page, a snippet that is one of the tiles through a link is refused.
-    std::filesystem::create_symlink("side2.png", folder / "link.html");
+    std::filesystem::create_symlink("box-30-abcdef-top-right.png", folder / "link.html");
     EXPECT_EQ(MessageOf([&] { CreateCornersForEmail(folder / "link.html", EmailBox{settings}, "https://example.com/", {}); }),
               "Cannot create file \"" + folder / "link.html" + "\". It is one of the tiles");
 }

@@ -133,8 +133,12 @@ TEST(MakeRequest, ReadsAnyCornerSizeTheFormatAndTheSnippetsAddress) {
         {{"--density=2", "--size=large", "a"}, 41, 2, TileFormat::Jpeg, {}},
         {{"--format", "png", "--size", "12", "a"}, 12, 1, TileFormat::Png, {}},
         {{"--format=png", "--format=jpeg", "a"}, 41, 1, TileFormat::Jpeg, {}},
-        {{"--snippet", "https://example.com/mail/", "a"}, 41, 1, TileFormat::Jpeg, "https://example.com/mail/"},
+        // A snippet's tiles are PNG unless JPEG is asked for, before or after.
+        {{"--snippet", "https://example.com/mail/", "a"}, 41, 1, TileFormat::Png, "https://example.com/mail/"},
         {{"--snippet=http://example.com", "--format=png", "a"}, 41, 1, TileFormat::Png, "http://example.com"},
+        {{"--format=jpeg", "--snippet=http://example.com", "a"}, 41, 1, TileFormat::Jpeg, "http://example.com"},
+        {{"--snippet=http://example.com", "--format", "png", "--format=jpeg", "a"}, 41, 1, TileFormat::Jpeg,
+         "http://example.com"},
     };
     for (const Case& c : cases) {
         const MakeRequest request = Parse(c.arguments);
@@ -185,6 +189,111 @@ TEST(MakeRequest, RefusesABadSizeFormatOrAddressNamingTheOption) {
     // A JPEG set leaves a page named like a PNG tile alone, and the other way round.
     EXPECT_EQ(Parse({"corner1.png"}).pagePath, "corner1.png");
     EXPECT_EQ(Parse({"--format", "png", "corner1.jpg"}).pagePath, "corner1.jpg");
+}
+
+TEST(MakeRequest, ReadsTheSnippetsBoxWithItsSettings) {
+    const std::string snippet = "--snippet=https://example.com/m/";
+    struct Case {
+        std::vector<std::string> arguments;
+        EmailBox box;  // its settings those of the request
+        std::string preview;
+    };
+    const Settings png{.format = TileFormat::Png};
+    const Settings small{.size = CornerSize{8}, .format = TileFormat::Png};
+    const Case cases[] = {
+        {{snippet, "a"}, {.settings = png}, ""},
+        {{snippet, "--width", "480", "a"}, {.settings = png, .width = 480}, ""},
+        {{"--size=8", "--width=16", snippet, "a"}, {.settings = small, .width = 16}, ""},
+        {{snippet, "--width", "10000", "a"}, {.settings = png, .width = 10000}, ""},
+        {{snippet, "--snippet-style", "images", "a"}, {.settings = png, .style = SnippetStyle::Images}, ""},
+        {{snippet, "--snippet-style=images", "--snippet-style=hybrid", "a"}, {.settings = png}, ""},
+        {{snippet, "--border", "3", "a"}, {.settings = png, .borderWidth = 3}, ""},
+        {{"--border=7", "--size", "8", snippet, "a"}, {.settings = small, .borderWidth = 7}, ""},
+        {{snippet, "--border", "2", "--border-colour", "#336699", "a"},
+         {.settings = png, .borderWidth = 2, .borderColour = MakeColour(0x33, 0x66, 0x99)}, ""},
+        {{snippet, "--border-color=ffcc00", "a"}, {.settings = png, .borderColour = MakeColour(0xFF, 0xCC, 0)}, ""},
+        {{snippet, "--round", "all", "a"}, {.settings = png}, ""},
+        {{snippet, "--round", "top-left,top-right", "a"}, {.settings = png, .rounded = {true, true, false, false}}, ""},
+        {{snippet, "--round=bottom-right,top-left,bottom-right", "a"},
+         {.settings = png, .rounded = {true, false, false, true}}, ""},
+        {{snippet, "--round", "bottom-left", "a"}, {.settings = png, .rounded = {false, false, true, false}}, ""},
+        {{snippet, "--preview", "look", "a"}, {.settings = png}, "look.html"},
+        {{snippet, "--preview=out/look.htm", "a"}, {.settings = png}, "out/look.htm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const MakeRequest request = Parse(c.arguments);
+        EXPECT_TRUE(request.box == c.box);
+        EXPECT_EQ(request.box.settings, request.settings);
+        EXPECT_EQ(request.previewPath, c.preview);
+    }
+    // Without a snippet the box stays as it is by default.
+    EXPECT_TRUE(Parse({"a"}).box == EmailBox{});
+}
+
+TEST(MakeRequest, RefusesABadValueOfTheBoxOrTheBoxWithoutASnippetNamingTheOption) {
+    const std::string snippet = "--snippet=https://example.com/m/";
+    const std::string width = "--width takes a whole number of pixels from 8 to 10000, not ";
+    const std::string border = "--border takes a whole number of pixels from 1 to 115, not ";
+    const std::string round =
+        "--round takes all or a comma list of top-left, top-right, bottom-left and bottom-right, not ";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{snippet, "--width", "abc", "a"}, width + "\"abc\""},
+        {{snippet, "--width", "", "a"}, width + "\"\""},
+        {{snippet, "--width", "600px", "a"}, width + "\"600px\""},
+        {{snippet, "--width", "-600", "a"}, width + "\"-600\""},
+        {{snippet, "--width", "0600", "a"}, width + "\"0600\""},
+        {{snippet, "--width", "7", "a"}, width + "\"7\""},
+        {{snippet, "--width", "10001", "a"}, width + "\"10001\""},
+        {{snippet, "--width", "99999999999", "a"}, width + "\"99999999999\""},
+        // Under twice the corner size, whichever option comes first.
+        {{snippet, "--width", "81", "a"}, "--width takes at least 82 pixels, twice the corner size, not \"81\""},
+        {{"--width=31", "--size=16", snippet, "a"},
+         "--width takes at least 32 pixels, twice the corner size, not \"31\""},
+        {{snippet, "--border", "0", "a"}, border + "\"0\""},
+        {{snippet, "--border", "thin", "a"}, border + "\"thin\""},
+        {{snippet, "--border", "116", "a"}, border + "\"116\""},
+        {{snippet, "--border=", "a"}, border + "\"\""},
+        {{snippet, "--size", "16", "--border", "16", "a"},
+         "--border takes 1 to 15 pixels, less than the corner size, not \"16\""},
+        {{"--border", "4", "--size", "4", snippet, "a"},
+         "--border takes 1 to 3 pixels, less than the corner size, not \"4\""},
+        {{snippet, "--border-colour", "black", "a"}, "--border-colour takes a colour as #RRGGBB or RRGGBB, not \"black\""},
+        {{snippet, "--border-color=#0000", "a"}, "--border-color takes a colour as #RRGGBB or RRGGBB, not \"#0000\""},
+        {{snippet, "--snippet-style", "css", "a"}, "--snippet-style takes hybrid or images, not \"css\""},
+        {{snippet, "--snippet-style=", "a"}, "--snippet-style takes hybrid or images, not \"\""},
+        {{snippet, "--round", "top", "a"}, round + "\"top\""},
+        {{snippet, "--round", "", "a"}, round + "\"\""},
+        {{snippet, "--round", "top-left,", "a"}, round + "\"top-left,\""},
+        {{snippet, "--round", "all,top-left", "a"}, round + "\"all,top-left\""},
+        {{snippet, "--round", "Top-Left", "a"}, round + "\"Top-Left\""},
+        {{snippet, "--round", "top-left bottom-left", "a"}, round + "\"top-left bottom-left\""},
+        {{snippet, "--preview", "", "a"}, "--preview takes a file's name, not \"\""},
+        {{snippet, "--preview", "look/", "a"}, "--preview takes a file's name, not \"look/\""},
+        {{snippet, "--preview", "..", "a"}, "--preview takes a file's name, not the folder \"..\""},
+        {{snippet, "--preview", "a", "a"}, "--preview takes a file other than PAGE, not \"a.html\""},
+        {{snippet, "a", "--preview"}, "--preview needs a value"},
+        // The box's options belong to a snippet; the first given is named.
+        {{"--width", "480", "a"}, "--width is for the e-mail snippet and needs --snippet BASE_URL"},
+        {{"--size=8", "--snippet-style=images", "--width=480", "a"},
+         "--snippet-style is for the e-mail snippet and needs --snippet BASE_URL"},
+        {{"--border", "2", "a"}, "--border is for the e-mail snippet and needs --snippet BASE_URL"},
+        {{"--border-colour", "#000000", "a"}, "--border-colour is for the e-mail snippet and needs --snippet BASE_URL"},
+        {{"--border-color", "#000000", "a"}, "--border-color is for the e-mail snippet and needs --snippet BASE_URL"},
+        {{"--round", "all", "a"}, "--round is for the e-mail snippet and needs --snippet BASE_URL"},
+        {{"--preview", "look.html", "a"}, "--preview is for the e-mail snippet and needs --snippet BASE_URL"},
+        // The snippet must not be named like one of the box's tiles.
+        {{snippet, "--size", "16", "--corner", "336699", "out/box-16-336699-bottom-left.png"},
+         "PAGE must not be named like one of the tiles, \"box-16-336699-bottom-left.png\""},
+    };
+    for (const auto& [arguments, problem] : cases) {
+        EXPECT_EQ(Refusal(arguments), "orbelle-make: " + problem + " (see orbelle-make --help)")
+            << testing::PrintToString(arguments);
+    }
+    // Beside a snippet, a page tile's name or a square corner's is no tile's.
+    EXPECT_EQ(Parse({snippet, "corner1.png"}).pagePath, "corner1.png");
+    EXPECT_EQ(Parse({snippet, "--size=16", "--round=top-left", "box-16-0000ff-top-right.png"}).pagePath,
+              "box-16-0000ff-top-right.png");
 }
 
 }  // namespace

@@ -171,28 +171,78 @@ TEST(OrbelleMake, ABadSizeFormatOrAddressExitsTwoNamingTheOptionBeforeAnythingIs
     }
 }
 
-TEST(OrbelleMake, WritesPngTilesAndAnEmailSnippetInThePagesPlace) {
-    TestFolder folder;
-    std::filesystem::create_directory(folder / "site");
-    const Outcome run = RunMake(folder.path(), {"--size", "30", "--density", "2", "--format", "png", "--corner",
-                                                "#C03060", "--snippet", "https://example.com/m/", "site/box"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    std::string expected;
-    for (const char* tile : {"corner1", "corner2", "corner3", "corner4", "side1", "side2", "side3", "side4"}) {
-        expected += std::string("site/") + tile + ".png\n";
-        const RgbaImage image = ReadPng(ReadWholeFile(folder / "site/" + tile + ".png"));
-        EXPECT_EQ(image.width, 60) << tile;
-        EXPECT_EQ(image.height, 60) << tile;
+// The box's options: a bad value, or any of them without --snippet.
+TEST(OrbelleMake, ABadOptionOfTheBoxExitsTwoNamingItBeforeAnythingIsWritten) {
+    const char* const snippet = "--snippet=https://example.com/m/";
+    const std::tuple<std::vector<std::string>, const char*, const char*> cases[] = {
+        {{snippet, "--width", "wide", "x"}, "--width", " takes "},
+        {{snippet, "--size", "16", "--width", "31", "x"}, "--width", " takes "},
+        {{snippet, "--border", "0", "x"}, "--border", " takes "},
+        {{snippet, "--border", "41", "x"}, "--border", " takes "},
+        {{snippet, "--border-colour", "grey", "x"}, "--border-colour", " takes "},
+        {{snippet, "--border-color", "", "x"}, "--border-color", " takes "},
+        {{snippet, "--round", "top", "x"}, "--round", " takes "},
+        {{snippet, "--snippet-style", "css", "x"}, "--snippet-style", " takes "},
+        {{snippet, "--preview", "x", "x"}, "--preview", " takes "},
+        {{"--width", "600", "x"}, "--width", " is for the e-mail snippet "},
+        {{"--snippet-style", "hybrid", "x"}, "--snippet-style", " is for the e-mail snippet "},
+        {{"--border", "1", "x"}, "--border", " is for the e-mail snippet "},
+        {{"--border-colour", "#000000", "x"}, "--border-colour", " is for the e-mail snippet "},
+        {{"--border-color", "#000000", "x"}, "--border-color", " is for the e-mail snippet "},
+        {{"--round", "all", "x"}, "--round", " is for the e-mail snippet "},
+        {{"--preview", "look", "x"}, "--preview", " is for the e-mail snippet "},
+    };
+    for (const auto& [arguments, option, problem] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        TestFolder folder;
+        const Outcome run = RunMake(folder.path(), arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with(std::string("orbelle-make: ") + option + problem)) << run.err;
+        EXPECT_EQ(FilesIn(folder.path()), 0u);
     }
-    EXPECT_EQ(run.out, expected + "site/box.html\n");
-    EXPECT_EQ(FilesIn(folder / "site"), 9u);
-    const std::string snippet = ReadText(folder / "site/box.html");
-    EXPECT_NE(snippet.find("<td width=\"30\" height=\"30\"><img src=\"https://example.com/m/corner1.png\" "
-                           "width=\"30\" height=\"30\""),
-              std::string::npos)
-        << snippet;
-    EXPECT_NE(snippet.find("bgcolor=\"#C03060\""), std::string::npos);
-    EXPECT_EQ(snippet.find("<html"), std::string::npos);
+}
+
+// A snippet's tiles are its box's rounded corners, PNG unless JPEG is asked
+// for, named for what they show.
+TEST(OrbelleMake, WritesTheBoxsCornerTilesAndAnEmailSnippetInThePagesPlace) {
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> tiles;
+        int pixels;
+    };
+    const Case cases[] = {
+        {{"--size", "30", "--density", "2"},
+         {"box-30-c03060-2x-top-left.png", "box-30-c03060-2x-top-right.png", "box-30-c03060-2x-bottom-left.png",
+          "box-30-c03060-2x-bottom-right.png"},
+         60},
+        {{"--size", "12", "--format", "jpeg", "--border", "2", "--border-color", "#102030", "--round",
+          "bottom-right,top-left", "--width", "320", "--snippet-style", "images"},
+         {"box-12-c03060-on-ffffff-border-2-102030-top-left.jpg",
+          "box-12-c03060-on-ffffff-border-2-102030-bottom-right.jpg"},
+         12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tiles.front());
+        TestFolder folder;
+        std::filesystem::create_directory(folder / "site");
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), {"--corner", "#C03060", "--snippet", "https://example.com/m/", "site/box"});
+        const Outcome run = RunMake(folder.path(), arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::string expected;
+        for (const std::string& tile : c.tiles) {
+            expected += "site/" + tile + "\n";
+            const Bytes file = ReadWholeFile(folder / "site/" + tile);
+            const int width = tile.ends_with(".png") ? ReadPng(file).width : DecodeJpeg(file).width;
+            EXPECT_EQ(width, c.pixels) << tile;
+        }
+        EXPECT_EQ(run.out, expected + "site/box.html\n");
+        EXPECT_EQ(FilesIn(folder / "site"), c.tiles.size() + 1);
+        const std::string snippet = ReadText(folder / "site/box.html");
+        EXPECT_NE(snippet.find("#C03060"), std::string::npos);
+        EXPECT_EQ(snippet.find("<html"), std::string::npos);
+    }
 }
 
 TEST(OrbelleMake, AnyOtherSizeGetsAPageOfItsOwnWithTheBackgroundOnTheBody) {
@@ -233,7 +283,9 @@ TEST(OrbelleMake, HelpAndVersionExitCleanly) {
             EXPECT_TRUE(run.out.starts_with("Usage: orbelle-make")) << run.out;
             EXPECT_NE(run.out.find("\n  -h, --help "), std::string::npos) << run.out;
             EXPECT_NE(run.out.find("\n  --version "), std::string::npos) << run.out;
-            for (const char* option : {"--size large|small|N", "--format jpeg|png", "--snippet BASE_URL"}) {
+            for (const char* option : {"--size large|small|N", "--format jpeg|png", "--snippet BASE_URL", "--width PX",
+                                       "--snippet-style hybrid|images", "--border PX", "--border-colour COLOUR",
+                                       "--border-color COLOUR", "--round LIST", "--preview FILE"}) {
                 EXPECT_NE(run.out.find(option), std::string::npos) << option;
             }
         } else {
