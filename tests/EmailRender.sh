@@ -1,17 +1,13 @@
 #!/bin/sh
-# Renders pages and e-mail snippets of PNG tiles in headless Chromium over a
-# white, a black and a patterned background, each once with the box and once
-# with it hidden, and has render_check compare the two screenshots. The
-# snippet is rendered in standards and in quirks mode. Two that must fail
-# show that the check sees what it looks for: a snippet with its images left
-# inline (gaps below them), and JPEG tiles on another background (squares).
-# Usage: EmailRender.sh BUILD_DIR RENDER_CHECK [FIGURES_DIR]
-# With FIGURES_DIR, a few of the screenshots are copied there.
+# Renders pages of PNG tiles in headless Chromium over a white, a black and a
+# patterned background, each once with the box and once with it hidden, and
+# has render_check compare the two screenshots. (The e-mail snippet has its
+# own test, EmailBoxRender.)
+# Usage: EmailRender.sh BUILD_DIR RENDER_CHECK
 # Exits 77 (skipped) when there is no Chromium.
 set -eu
 build=$1
 check=$2
-figures=${3:-}
 make=$build/orbelle-make
 
 browser=
@@ -73,59 +69,6 @@ verdict() {
 # up, and a pixel of blend, on both sides; in screenshot pixels.
 slack() { echo $(( 2 * ((16 * $1 + 135) / 136 + 1) * $2 )); }
 
-# Snippets: sizes and densities, both modes, every background.
-for setting in "12 1" "41 1" "30 2"; do
-  set -- $setting
-  n=$1 density=$2
-  dir=$work/snippet-$n-$density
-  mkdir -p "$dir"
-  "$make" --size "$n" --density "$density" --format png --corner "#$corner" \
-    --snippet "https://orbelle.test/tiles/" "$dir/snippet.html" >/dev/null
-  # The tiles lie beside the page here: their addresses made relative.
-  sed 's|https://orbelle.test/tiles/||' "$dir/snippet.html" >"$dir/local.html"
-  width=$(( (2 * n + 442) * density )) height=$(( (2 * n + 154) * density ))
-  for mode in standards quirks; do
-    doctype=; [ "$mode" = standards ] && doctype='<!DOCTYPE html>'
-    for background in white black pattern; do
-      for shown in with without; do
-        hide=; [ "$shown" = without ] && hide='table{visibility:hidden}'
-        { echo "$doctype<html><head><style>body{margin:0;padding:20px;background:$(background_css "$background")}$hide</style></head><body>"
-          cat "$dir/local.html"
-          echo '</body></html>'; } >"$dir/$mode-$background-$shown.html"
-        [ "$shown" = without ] && [ "$background" != pattern ] && continue
-        shoot "$dir/$mode-$background-$shown.html" "$dir/$mode-$background-$shown.png" 600 300 "$density"
-      done
-      verdict "snippet $n px, density $density, $mode mode, $background" \
-        "$dir/$mode-$background-with.png" "$(without "$dir/$mode-$background-without.png" "$background")" \
-        "$width" "$height" "$(slack "$n" "$density")" pass
-    done
-  done
-done
-
-# The same snippet with its images inline, as mail clients that drop the
-# style would show it: in standards mode a gap opens below each row.
-dir=$work/snippet-12-1
-sed 's| style="display:block"||' "$dir/local.html" >"$dir/inline.html"
-{ echo "<!DOCTYPE html><html><head><style>body{margin:0;padding:20px;background:#FFFFFF}</style></head><body>"
-  cat "$dir/inline.html"
-  echo '</body></html>'; } >"$dir/inline.html.page"
-shoot "$dir/inline.html.page" "$dir/inline.png" 600 300 1
-verdict "inline images in standards mode" "$dir/inline.png" '#FFFFFF' \
-  "$(( 2 * 12 + 442 ))" "$(( 2 * 12 + 154 ))" "$(slack 12 1)" fail
-
-# JPEG tiles made for a white page, on a dark one: the square round each
-# corner must show.
-dir=$work/snippet-jpeg
-mkdir -p "$dir"
-"$make" --size 12 --background '#FFFFFF' --corner "#$corner" --snippet "https://orbelle.test/tiles/" \
-  "$dir/snippet.html" >/dev/null
-{ echo "<!DOCTYPE html><html><head><style>body{margin:0;padding:20px;background:#000000}</style></head><body>"
-  sed 's|https://orbelle.test/tiles/||' "$dir/snippet.html"
-  echo '</body></html>'; } >"$dir/dark.html"
-shoot "$dir/dark.html" "$dir/dark.png" 600 300 1
-verdict "JPEG tiles for white on black" "$dir/dark.png" '#000000' \
-  "$(( 2 * 12 + 442 ))" "$(( 2 * 12 + 154 ))" "$(slack 12 1)" fail
-
 # Pages of the program's own for PNG tiles: their background on the body, the
 # pattern laid over it; the text in the box hidden in both screenshots.
 for setting in "16 1" "41 1" "58 2"; do
@@ -151,9 +94,4 @@ for setting in "16 1" "41 1" "58 2"; do
   done
 done
 
-if [ -n "$figures" ]; then
-  cp "$work/snippet-41-1/standards-black-with.png" "$figures/email-snippet-dark.png"
-  cp "$work/snippet-41-1/standards-white-with.png" "$figures/email-snippet-light.png"
-  cp "$work/snippet-41-1/quirks-pattern-with.png" "$figures/email-snippet-pattern.png"
-fi
 exit $failed

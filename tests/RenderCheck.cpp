@@ -8,7 +8,7 @@
 // A background of one colour may be given as that colour instead of a file.
 // The box's changed pixels must span WIDTH - SLACK .. WIDTH across and
 // HEIGHT - SLACK .. HEIGHT down: the tiles' transparent margins are the slack.
-#include <png.h>
+#include "Screenshot.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,32 +17,6 @@
 #include <vector>
 
 namespace {
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-    const unsigned char* At(int x, int y) const { return &rgb[(std::size_t(y) * width + x) * 3]; }
-};
-
-bool Read(const char* path, Picture& picture) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path)) {
-        std::fprintf(stderr, "%s: %s\n", path, image.message);
-        return false;
-    }
-    image.format = PNG_FORMAT_RGB;
-    picture.width = int(image.width);
-    picture.height = int(image.height);
-    picture.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) {
-        std::fprintf(stderr, "%s: %s\n", path, image.message);
-        png_image_free(&image);
-        return false;
-    }
-    return true;
-}
 
 int failures = 0;
 
@@ -59,17 +33,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: render_check WITH.png WITHOUT.png|#RRGGBB RRGGBB WIDTH HEIGHT SLACK\n");
         return 2;
     }
-    Picture with, without;
-    if (!Read(argv[1], with)) return 2;
+    Screenshot with, without;
+    if (!ReadScreenshot(argv[1], with)) return 2;
     if (argv[2][0] == '#') {
-        const unsigned long flat = std::strtoul(argv[2] + 1, nullptr, 16);
-        without.width = with.width;
-        without.height = with.height;
-        for (std::size_t i = 0; i < with.rgb.size(); i += 3) {
-            without.rgb.insert(without.rgb.end(), {(unsigned char)(flat >> 16), (unsigned char)(flat >> 8),
-                                                   (unsigned char)flat});
-        }
-    } else if (!Read(argv[2], without)) {
+        without = FlatScreenshot(argv[2], with.width, with.height);
+    } else if (!ReadScreenshot(argv[2], without)) {
         return 2;
     }
     if (with.width != without.width || with.height != without.height) {

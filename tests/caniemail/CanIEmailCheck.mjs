@@ -38,7 +38,6 @@ const kNotInTheData = {
   'html-src': 'part of html-img',
   'html-colspan': 'a part of html-table',
   'html-rowspan': 'a part of html-table',
-  'html-style': 'the style attribute: its properties are looked up one by one (html-style is the <style> element)',
 };
 
 // What a reading uses: one entry per use, with the element it is on and,
@@ -65,7 +64,11 @@ function Uses(reading) {
     const element = { name, attributes, declarations, parent: open[open.length - 1] ?? null };
     if (name !== 'img' && name !== 'br') open.push(element);
     uses.push({ feature: `html-${name}`, element });
-    for (const attribute of Object.keys(attributes)) uses.push({ feature: `html-${attribute}`, element });
+    // The style attribute's properties are looked up one by one below
+    // (html-style is the <style> element).
+    for (const attribute of Object.keys(attributes)) {
+      if (attribute !== 'style') uses.push({ feature: `html-${attribute}`, element });
+    }
     if (name === 'img') {
       const extension = (attributes.src ?? '').split('.').pop().toLowerCase();
       uses.push({ feature: extension === 'jpg' || extension === 'jpeg' ? 'image-jpg' : `image-${extension}`, element });
@@ -127,25 +130,22 @@ function Latest(versions) {
 
 function Check(data, name, readingName, reading) {
   const features = new Map(data.data.map((feature) => [feature.slug, feature]));
-  const problems = [];
-  const seen = new Set();
+  const problems = new Set();
   for (const use of Uses(reading)) {
     const feature = features.get(use.feature);
     if (!feature) {
-      if (!(use.feature in kNotInTheData)) problems.push(`${use.feature}: not in the data, and not known to be fine`);
+      if (!(use.feature in kNotInTheData)) problems.add(`${use.feature}: not in the data, and not known to be fine`);
       continue;
     }
-    if (use.feature in kNotInTheData) problems.push(`${use.feature}: now in the data; look it up`);
+    if (use.feature in kNotInTheData) problems.add(`${use.feature}: now in the data; look it up`);
     for (const [family, platforms] of kClients[readingName]) {
       for (const platform of platforms) {
         const versions = feature.stats[family]?.[platform];
         if (!versions) continue;
         const support = Latest(versions);
         const client = `${family}.${platform}`;
-        const key = `${use.feature} ${client}`;
         if (support.startsWith('n')) {
-          if (!seen.has(key)) problems.push(`${use.feature}: unsupported in ${client}`);
-          seen.add(key);
+          problems.add(`${use.feature}: unsupported in ${client}`);
           continue;
         }
         if (!support.startsWith('a')) continue;
@@ -153,10 +153,7 @@ function Check(data, name, readingName, reading) {
           const note = feature.notes_by_num?.[number.slice(1)] ?? '';
           const rule = kRules.find(([pattern]) => pattern.test(note));
           const why = rule ? rule[1](use, note, reading) : 'a note no rule reads';
-          if (why) {
-            const line = `${use.feature} in ${client}: ${why} (${note})`;
-            if (!problems.includes(line)) problems.push(line);
-          }
+          if (why) problems.add(`${use.feature} in ${client}: ${why} (${note})`);
         }
       }
     }
@@ -164,7 +161,7 @@ function Check(data, name, readingName, reading) {
   const used = [...new Set(Uses(reading).map((use) => use.feature))].sort();
   console.log(`${name}, ${readingName} reading: ${used.join(' ')}`);
   for (const problem of problems) console.log(`  ${problem}`);
-  return problems.length === 0;
+  return problems.size === 0;
 }
 
 const [dataPath, ...snippets] = process.argv.slice(2);
