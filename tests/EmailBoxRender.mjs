@@ -202,9 +202,16 @@ async function Figures(chromium, checked) {
     const { dir, text } = checked[index];
     const file = join(dir, `figure-${name.replace(/\.png$/, '.html')}`);
     writeFileSync(file, Page(readings[reading](text), { page, mode: 'standards', lines: 4, visible: true }));
-    await chromium.load(file, width, 400, 1);
-    const height = await chromium.evaluate('document.documentElement.scrollHeight');
-    await chromium.load(file, width, height, 1);
-    await chromium.screenshot(join(figures, name));
+    await chromium.load(file, width, kHeight, 1);
+    const bottom = await chromium.evaluate("document.getElementById('box').getBoundingClientRect().bottom");
+    await chromium.screenshot(join(figures, name), width, Math.ceil(bottom) + kMargin);
   }
+  // The README's example and its preview page.
+  const dir = join(work, 'readme');
+  mkdirSync(dir, { recursive: true });
+  execFileSync(make, ['--size', '12', '--corner', '#C03060', '--border', '2', '--border-colour', '#2040A0',
+    '--snippet', 'https://example.com/mail/', '--preview', join(dir, 'preview.html'), join(dir, 'box.html')]);
+  await chromium.load(join(dir, 'preview.html'), 680, kHeight, 1);
+  const bottom = await chromium.evaluate('document.body.getBoundingClientRect().bottom');
+  await chromium.screenshot(join(figures, 'email-preview.png'), 680, Math.ceil(bottom));
 }
