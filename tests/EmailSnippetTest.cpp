@@ -240,7 +240,7 @@ std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, 
             for (int r = row; r < row + cell.rows; ++r) {
                 if (int(taken.size()) <= r) taken.resize(std::size_t(r) + 1);
                 auto& marks = taken[std::size_t(r)];
-                if (int(marks.size()) < column + cell.columns) marks.resize(std::size_t(column + cell.columns));
+                if (int(marks.size()) < column + cell.columns) marks.resize(std::size_t(column) + std::size_t(cell.columns));
                 for (int c = column; c < column + cell.columns; ++c) {
                     EXPECT_FALSE(marks[std::size_t(c)]) << "two cells at row " << r << ", column " << c;
                     marks[std::size_t(c)] = true;
@@ -269,8 +269,8 @@ std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, 
     EXPECT_EQ(left.back(), tableWidth);
     std::vector<std::string> drawn(std::size_t(top.back()), std::string(std::size_t(left.back()), ' '));
     for (const Cell& cell : cells) {
-        const int x0 = left[std::size_t(cell.column)], x1 = left[std::size_t(cell.column + cell.columns)];
-        const int y0 = top[std::size_t(cell.row)], y1 = top[std::size_t(cell.row + cell.rows)];
+        const int x0 = left[std::size_t(cell.column)], x1 = left[std::size_t(cell.column) + std::size_t(cell.columns)];
+        const int y0 = top[std::size_t(cell.row)], y1 = top[std::size_t(cell.row) + std::size_t(cell.rows)];
         if (cell.width >= 0) {
             EXPECT_EQ(cell.width, x1 - x0) << "a cell's width at row " << cell.row;
         }
