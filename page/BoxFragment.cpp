@@ -53,10 +53,45 @@ std::string ImageCell(const std::string& address, int pixels, int columns, int r
            " border=\"0\" alt=\"\" style=\"display:block\"></td>";
 }
 
-// Which corner a cell off the middle row and column belongs to.
-BoxCorner CornerAt(bool top, bool left) {
-    if (top) return left ? BoxCorner::TopLeft : BoxCorner::TopRight;
-    return left ? BoxCorner::BottomLeft : BoxCorner::BottomRight;
+// The tracks of BoxGrid.h and the number before the middle ones.
+struct GridLayout {
+    std::vector<GridTrack> columns, rows;
+    int left, top;
+
+    explicit GridLayout(const EmailBox& box)
+        : columns(ColumnsOf(box)), rows(RowsOf(box)), left(TracksBefore(columns)), top(TracksBefore(rows)) {}
+    const GridTrack& Column(int c) const { return columns[std::size_t(c)]; }
+    const GridTrack& Row(int r) const { return rows[std::size_t(r)]; }
+};
+
+// The corner whose band holds a slot off the middle row and column.
+BoxCorner CornerAt(const GridLayout& grid, int r, int c) {
+    if (r < grid.top) return c < grid.left ? BoxCorner::TopLeft : BoxCorner::TopRight;
+    return c < grid.left ? BoxCorner::BottomLeft : BoxCorner::BottomRight;
+}
+
+// A rounded corner is one image over its band's slots: written at the
+// band's first slot, nothing at the others, which it spans.
+std::string RoundedCornerSlot(const EmailBox& box, const GridLayout& grid, int r, int c,
+                              const TileAddress& tileAddress) {
+    const bool atTop = r < grid.top, atLeft = c < grid.left;
+    if (r != (atTop ? 0 : grid.top + 1) || c != (atLeft ? 0 : grid.left + 1)) return "";
+    const BoxCorner corner = CornerAt(grid, r, c);
+    return "    " +
+           ImageCell(tileAddress(corner), box.settings.size.pixels, atLeft ? grid.left : TracksAfter(grid.columns),
+                     atTop ? grid.top : TracksAfter(grid.rows)) +
+           std::string(kLine);
+}
+
+// Any other slot but the content's: the ring's colour where its row or
+// column is the ring's, else the box's.
+std::string PlainSlot(const EmailBox& box, const GridLayout& grid, int r, int c, bool fluid) {
+    const GridTrack &row = grid.Row(r), &column = grid.Column(c);
+    const bool ring = row.kind == Track::Border || column.kind == Track::Border;
+    const int width = column.kind == Track::Middle && fluid ? 0 : column.pixels;
+    return "    " +
+           PlainCell(ring ? box.borderColour : box.settings.corner, width, row.kind == Track::Middle ? 0 : row.pixels) +
+           std::string(kLine);
 }
 
 // The table of BoxGrid.h, in two halves round the content; fluid leaves the
@@ -66,49 +101,27 @@ struct GridText {
 };
 
 GridText Grid(const EmailBox& box, const TileAddress& tileAddress, bool fluid) {
-    const std::vector<GridTrack> columns = ColumnsOf(box), rows = RowsOf(box);
-    const int left = TracksBefore(columns), top = TracksBefore(rows);
-    const Colour fill = box.settings.corner;
+    const GridLayout grid(box);
     GridText text;
     std::string* out = &text.beforeContent;
-    for (int r = 0; r < int(rows.size()); ++r) {
-        *out += "  <tr>";
-        *out += kLine;
-        for (int c = 0; c < int(columns.size()); ++c) {
-            const GridTrack& row = rows[std::size_t(r)];
-            const GridTrack& column = columns[std::size_t(c)];
-            const int width = column.kind == Track::Middle && fluid ? 0 : column.pixels;
-            if (row.kind == Track::Middle && column.kind == Track::Middle) {
-                *out += "    <td" + SizeAttributes(width, 0) + ColourAttributes(fill, "") + " valign=\"top\">";
-                *out += kLine;
+    for (int r = 0; r < int(grid.rows.size()); ++r) {
+        out->append("  <tr>").append(kLine);
+        for (int c = 0; c < int(grid.columns.size()); ++c) {
+            const bool middleRow = grid.Row(r).kind == Track::Middle;
+            const bool middleColumn = grid.Column(c).kind == Track::Middle;
+            if (middleRow && middleColumn) {
+                const int width = fluid ? 0 : grid.Column(c).pixels;
+                *out += "    <td" + SizeAttributes(width, 0) + ColourAttributes(box.settings.corner, "") +
+                        " valign=\"top\">" + std::string(kLine);
                 out = &text.afterContent;
-                *out += "    </td>";
-                *out += kLine;
-                continue;
+                out->append("    </td>").append(kLine);
+            } else if (!middleRow && !middleColumn && box.IsRounded(CornerAt(grid, r, c))) {
+                *out += RoundedCornerSlot(box, grid, r, c, tileAddress);
+            } else {
+                *out += PlainSlot(box, grid, r, c, fluid);
             }
-            if (row.kind != Track::Middle && column.kind != Track::Middle) {
-                const bool atTop = r < top, atLeft = c < left;
-                const BoxCorner corner = CornerAt(atTop, atLeft);
-                if (box.IsRounded(corner)) {
-                    // One image over the corner's band; its other cells are spanned.
-                    const bool first = r == (atTop ? 0 : top + 1) && c == (atLeft ? 0 : left + 1);
-                    if (first) {
-                        const int spanColumns = atLeft ? left : TracksAfter(columns);
-                        const int spanRows = atTop ? top : TracksAfter(rows);
-                        *out += "    " + ImageCell(tileAddress(corner), box.settings.size.pixels, spanColumns,
-                                                   spanRows);
-                        *out += kLine;
-                    }
-                    continue;
-                }
-            }
-            const bool ring = row.kind == Track::Border || column.kind == Track::Border;
-            *out += "    " + PlainCell(ring ? box.borderColour : fill, width,
-                                       row.kind == Track::Middle ? 0 : row.pixels);
-            *out += kLine;
         }
-        *out += "  </tr>";
-        *out += kLine;
+        out->append("  </tr>").append(kLine);
     }
     return text;
 }
