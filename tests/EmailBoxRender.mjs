@@ -85,6 +85,8 @@ function MakeSnippet(box) {
   return { dir, text: readFileSync(join(dir, 'snippet.html'), 'utf8').replaceAll(kBase, '') };
 }
 
+const patternShots = new Map();
+
 // Loads the page and takes a screenshot of the box and the page's margin
 // round it, and for a patterned page one of the page alone there (the box
 // hidden); returns what box_check needs.
@@ -100,9 +102,15 @@ async function Shoot(chromium, file, html, width, scale, mode, boxWidth) {
   const expected = mode === 'standards' ? 'CSS1Compat' : 'BackCompat';
   let pageShot = null;
   if (html.includes(kPages.pattern)) {
-    await chromium.evaluate("document.getElementById('box').style.visibility = 'hidden'");
-    pageShot = shot.replace(/\.png$/, '-page.png');
-    await chromium.screenshot(pageShot, ...clip);
+    // Fixed to the window, the pattern is the same in every window of a size.
+    const key = [width, scale, ...clip].join(' ');
+    pageShot = patternShots.get(key);
+    if (!pageShot) {
+      await chromium.evaluate("document.getElementById('box').style.visibility = 'hidden'");
+      pageShot = shot.replace(/\.png$/, '-page.png');
+      await chromium.screenshot(pageShot, ...clip);
+      patternShots.set(key, pageShot);
+    }
   }
   return { shot, pageShot, compatOk: compat === expected, fits: scrollWidth <= innerWidth, scrollWidth };
 }
