@@ -34,12 +34,13 @@ RgbImage ReferenceRaster(BoxCorner corner, int n, int px, Colour outside, Colour
     RgbImage raster(136, 136);
     for (int y = 0; y < 136; ++y) {
         for (int x = 0; x < 136; ++x) {
-            const std::int64_t u = 2 * x + 1 - 2 * centre.x, v = 2 * y + 1 - 2 * centre.y;
-            const std::int64_t ringEdge = 272 * std::int64_t(n - px);
-            const Colour colour = u * u + v * v > 272 * 272                        ? outside
-                                  : n * n * (u * u + v * v) > ringEdge * ringEdge ? ring
-                                                                                   : inside;
-            std::uint8_t* pixel = raster.Row(y) + x * 3;
+            const std::int64_t u = 2 * x + 1 - 2 * centre.x;
+            const std::int64_t v = 2 * y + 1 - 2 * centre.y;
+            const std::int64_t edge = 272, ringEdge = 272 * std::int64_t(n - px);
+            const Colour colour = u * u + v * v > edge * edge                                 ? outside
+                                  : std::int64_t{n} * n * (u * u + v * v) > ringEdge * ringEdge ? ring
+                                                                                               : inside;
+            std::uint8_t* pixel = raster.Row(y) + std::size_t(x) * 3;
             pixel[0] = RedOf(colour);
             pixel[1] = GreenOf(colour);
             pixel[2] = BlueOf(colour);
@@ -133,11 +134,11 @@ TEST(BoxCorners, TheStraightEdgesLieOnTheTilesEdgesWithTheRingAsWideAsASidesBord
         TestFolder folder;
         MakeBoxCorners(folder.path(), box);
         const RgbaImage tile = ReadPng(ReadWholeFile(folder / BoxCornerFileName(box, BoxCorner::TopLeft)));
-        const int last = pixels - 1;
+        const int n = pixels, last = pixels - 1;
         // Down the inner edge and along it, transposed.
         const auto edge = [&](int i, bool down) {
             const int x = down ? last : i, y = down ? i : last;
-            return &tile.pixels[(std::size_t(y) * pixels + x) * 4];
+            return &tile.pixels[(std::size_t(y) * n + x) * 4];
         };
         EXPECT_EQ(tile.pixels[3], 0);
         for (const bool down : {true, false}) {

@@ -7,7 +7,7 @@ namespace {
 
 // In doubled coordinates a pixel's centre is 2x + 1 and every test is in
 // integers, exact at any size.
-constexpr std::int64_t kDoubledRadius = 2 * kBoxCornerRaster;  // 272
+constexpr std::int64_t kDoubledRadius = std::int64_t{2} * kBoxCornerRaster;  // 272
 
 // The raster's inner corner, the curve's centre, in doubled coordinates.
 struct Point {
