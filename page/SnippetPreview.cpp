@@ -44,8 +44,10 @@ std::string WithSampleContent(std::string fragment, Colour box) {
 
 void WriteSnippetPreview(const std::filesystem::path& previewPath, const EmailBox& box,
                          const std::filesystem::path& tilesFolder) {
+    // A bare name's folder is empty: the current one.
     const std::filesystem::path from = std::filesystem::absolute(previewPath).parent_path();
-    const std::filesystem::path folder = std::filesystem::absolute(tilesFolder).lexically_relative(from);
+    const std::filesystem::path folder =
+        std::filesystem::absolute(tilesFolder.empty() ? "." : tilesFolder).lexically_relative(from);
     const std::string fragment = WithSampleContent(
         BoxFragment(box,
                     [&](BoxCorner corner) {

@@ -111,6 +111,19 @@ TEST(OrbelleMake, ABareNameLandsInTheCurrentFolder) {
     EXPECT_EQ(FilesIn(folder.path()), 10u);
 }
 
+// Bare names put the snippet, its tiles and its preview in the current
+// folder, where the preview finds the tiles by their bare names.
+TEST(OrbelleMake, ASnippetAndPreviewOfBareNamesLandInTheCurrentFolder) {
+    TestFolder folder;
+    const Outcome run = RunMake(folder.path(), {"--size", "16", "--snippet", "https://example.com/mail/",
+                                                "--preview", "look", "box"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Exists(folder / "box.html"));
+    EXPECT_NE(ReadText(folder / "look.html").find("src=\"box-16-0000ff-top-left.png\""),
+              std::string::npos);
+    EXPECT_EQ(FilesIn(folder.path()), 6u);
+}
+
 TEST(OrbelleMake, APageThatNamesAFolderIsRefusedBeforeAnythingIsWritten) {
     const std::pair<const char*, const char*> cases[] = {
         {".", "."},           {"..", ".."},         {"out/.", "out/."},
