@@ -45,7 +45,7 @@ std::string AuthorityProblem(std::string_view authority) {
     if (rest.empty()) return "";
     const std::string_view port = rest.substr(1);
     if (!rest.starts_with(':') || port.empty() || port.size() > 5 ||
-        !std::all_of(port.begin(), port.end(), IsDigit)) {
+        !std::all_of(port.begin(), port.end(), IsDigit) || std::stoi(std::string(port)) > 65535) {
         return "an address whose port is a number";
     }
     return "";

@@ -135,6 +135,7 @@ TEST(BaseUrl, RefusesWhatIsNotAFolderOnAWebServer) {
         {"https://example.com:http/", "an address whose port is a number"},
         {"https://example.com:/", "an address whose port is a number"},
         {"https://example.com:123456/", "an address whose port is a number"},
+        {"https://example.com:65536/", "an address whose port is a number"},
         {"https://cdn-images.example.com:100000/mail/", "an address whose port is a number"},
         {"https://[::1]x/", "an address whose port is a number"},
         {"https://example.com/a b/", plain},
