@@ -43,7 +43,7 @@ set(CPACK_DEBIAN_ORBELLE_DESCRIPTION
 Orbelle makes the eight images that give an HTML table rounded corners,
 four corners and four sides, in the colours you pick, and a ready-made page
 that lays them out round a table cell. Its window shows the images in a live
-preview; the command orbelle-make, which it installs, writes the same files
+preview; the command orbelle-make, installed with it, writes the same files
 with no display.")
 
 # Libraries come from the binaries through dpkg-shlibdeps.
