@@ -1,6 +1,10 @@
-# What a Linux desktop and its shell find beside the programs, the menu entry
-# and the icons (those are installed by app/): the manual pages, bash
-# completion for orbelle-make and the AppStream metadata of the window program.
+# What the programs' folders install with: each installs its own program,
+# manual page and the files a Linux desktop or shell finds beside it, into
+# the component named after its Debian package (cmake/Package.cmake).
+#   orbelle_compress(FILE)             FILE.gz made at build time
+#   orbelle_manual_page(PAGE PACKAGE)  man/PAGE.1.in, compressed and installed
+# The manual pages made are listed in the global property
+# ORBELLE_MANUAL_PAGES, for their check.
 include(GNUInstallDirs)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Release.cmake)
@@ -17,20 +21,11 @@ function(orbelle_compress file)
 endfunction()
 
 # Manual pages go in compressed; man reads both.
-set(ORBELLE_MANUAL_PAGES)
-foreach(page orbelle orbelle-make)
+function(orbelle_manual_page page package)
   set(source ${CMAKE_BINARY_DIR}/man/${page}.1)
   configure_file(${PROJECT_SOURCE_DIR}/man/${page}.1.in ${source} @ONLY)
   orbelle_compress(${source})
-  list(APPEND ORBELLE_MANUAL_PAGES ${source}.gz)
-endforeach()
-add_custom_target(orbelle_manual_pages ALL DEPENDS ${ORBELLE_MANUAL_PAGES})
-install(FILES ${ORBELLE_MANUAL_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-
-install(FILES ${PROJECT_SOURCE_DIR}/completion/orbelle-make
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
-
-set(ORBELLE_METAINFO ${CMAKE_BINARY_DIR}/io.github.orbelle.Orbelle.metainfo.xml)
-configure_file(${PROJECT_SOURCE_DIR}/resources/io.github.orbelle.Orbelle.metainfo.xml.in
-               ${ORBELLE_METAINFO} @ONLY)
-install(FILES ${ORBELLE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  add_custom_target(${page}_manual_page ALL DEPENDS ${source}.gz)
+  install(FILES ${source}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${package})
+  set_property(GLOBAL APPEND PROPERTY ORBELLE_MANUAL_PAGES ${source}.gz)
+endfunction()

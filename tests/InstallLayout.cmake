@@ -1,10 +1,13 @@
 # Installs the build into a fresh prefix and checks that a Linux desktop
-# finds what it needs there: the programs, the menu entry naming the
-# installed program, the icon it names, the manual pages, bash completion
-# and the AppStream metadata, and that the entry and the metadata validate;
-# and that a window run from there keeps its preview in the user's cache
-# folder, by running the working-folder test from the install's bin folder.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DWORKING_FOLDER_TEST=... -P InstallLayout.cmake
+# finds what it needs there: orbelle-make, its manual page and bash
+# completion; with WINDOW on, also the window program, the menu entry naming
+# the installed program, the icon it names, its manual page and the
+# AppStream metadata, and that the entry and the metadata validate, and that
+# a window run from there keeps its preview in the user's cache folder, by
+# running the working-folder test from the install's bin folder. With WINDOW
+# off, none of the window's files may be there.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DWINDOW=ON|OFF [-DWORKING_FOLDER_TEST=...]
+#         -P InstallLayout.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
 # Every install writes its list of files into the build folder: the list of
@@ -26,11 +29,34 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-foreach(program orbelle orbelle-make)
-  if(NOT EXISTS "${PREFIX}/bin/${program}" OR IS_DIRECTORY "${PREFIX}/bin/${program}")
-    message(FATAL_ERROR "bin/${program} is not installed")
+# FILE... are installed as files under the prefix.
+function(expect_files)
+  foreach(file IN LISTS ARGN)
+    if(NOT EXISTS "${PREFIX}/${file}" OR IS_DIRECTORY "${PREFIX}/${file}")
+      message(FATAL_ERROR "${file} is not installed")
+    endif()
+  endforeach()
+endfunction()
+
+set(make_files bin/orbelle-make share/bash-completion/completions/orbelle-make
+               share/man/man1/orbelle-make.1.gz)
+expect_files(${make_files})
+# The copyright file and changelog are the Debian packages' alone.
+if(EXISTS "${PREFIX}/share/doc")
+  message(FATAL_ERROR "share/doc is installed outside the packages")
+endif()
+
+# Without the window, orbelle-make's files are all there is.
+if(NOT WINDOW)
+  file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
+  list(SORT installed)
+  if(NOT installed STREQUAL make_files)
+    message(FATAL_ERROR "a build without the window installs ${installed}, not ${make_files}")
   endif()
-endforeach()
+  return()
+endif()
+expect_files(bin/orbelle share/man/man1/orbelle.1.gz share/orbelle/installed
+             share/metainfo/io.github.orbelle.Orbelle.metainfo.xml)
 
 set(entry "${PREFIX}/share/applications/orbelle.desktop")
 file(STRINGS "${entry}" lines)
@@ -59,20 +85,6 @@ foreach(size 16 48)
     message(FATAL_ERROR "${icon} is not a ${size} x ${size} PNG (${signature}, ${width} x ${height})")
   endif()
 endforeach()
-
-foreach(file
-    share/man/man1/orbelle.1.gz share/man/man1/orbelle-make.1.gz
-    share/bash-completion/completions/orbelle-make
-    share/metainfo/io.github.orbelle.Orbelle.metainfo.xml
-    share/orbelle/installed)
-  if(NOT EXISTS "${PREFIX}/${file}" OR IS_DIRECTORY "${PREFIX}/${file}")
-    message(FATAL_ERROR "${file} is not installed")
-  endif()
-endforeach()
-# The copyright file and changelog are the Debian package's alone.
-if(EXISTS "${PREFIX}/share/doc/orbelle")
-  message(FATAL_ERROR "share/doc/orbelle is installed outside the package")
-endif()
 
 # validate-tree also checks that the metadata's launchable names an
 # installed menu entry.
