@@ -9,6 +9,8 @@
 #include "LocalPath.h"
 #include "Look.h"
 #include "MakeTiles.h"
+#include "OrbelleError.h"
+#include "PageFolder.h"
 #include "Promotion.h"
 #include "Question.h"
 #include "ScreenReaderNames.h"
@@ -54,6 +56,7 @@ QFont LinkFont() {
 const QKeySequence kBackgroundKey(Qt::ALT | Qt::Key_B);
 const QKeySequence kCornerKey(Qt::ALT | Qt::Key_C);
 const QKeySequence kLinkKey(Qt::ALT | Qt::Key_L);
+const QKeySequence kQuitKey(Qt::CTRL | Qt::Key_Q);
 
 // "Alt+B", as the desktop writes the key.
 QString KeyName(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
@@ -115,6 +118,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     // two links share one, since both open the same address.
     connect(new QShortcut(kLinkKey, this), &QShortcut::activated, this,
             Guarded([this] { openLink(); }));
+    // The desktops' key to quit closes the window, which ends the program as
+    // the close button does. Named outright: QKeySequence::Quit is empty
+    // wherever the platform follows Windows' keys, Qt's offscreen one too.
+    connect(new QShortcut(kQuitKey, this), &QShortcut::activated, this, &QWidget::close);
     // Errors from now on, the first preview's included, show over this window,
     // which is placed where it will show: an error box centres on it.
     PlaceCentred(*this);
@@ -341,10 +348,22 @@ void MainWindow::createCorners() {
     if (!saveDialog_.Execute(this)) {
         return;
     }
-    CreateCorners(LocalPath(saveDialog_.FileName()), settings_);
+    const std::filesystem::path page = LocalPath(saveDialog_.FileName());
+    // The dialog takes a path into a missing folder: the error names the
+    // folder, before any tile is written.
+    CheckPageFolder(page);
+    CreateCorners(page, settings_);
     if (AskYesNo(this, "Do you want to view your table now?")) {
-        // The desktop opens it with its program for HTML files; nothing waits.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(saveDialog_.FileName()));
+        viewPage();
+    }
+}
+
+void MainWindow::viewPage() {
+    // The desktop opens it with its program for HTML files; nothing waits.
+    // Where it has none that can be started, the page is still there.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(saveDialog_.FileName()))) {
+        throw OrbelleError("The page could not be opened in a browser. It is saved as \"" +
+                           saveDialog_.FileName().toStdString() + "\"");
     }
 }
 

@@ -85,6 +85,9 @@ private:
     // "Create corners": asks for the page file, writes the tiles beside it
     // and the page, then offers to open the page.
     void createCorners();
+    // Asks the desktop to open the page just written; an error box says
+    // where the page is when nothing could be started to show it.
+    void viewPage();
 
     const PreviewSet& previewOf(CornerSize size) const;
 
