@@ -3,13 +3,13 @@
 #include "Application.h"
 #include "ApplicationTitle.h"
 #include "CreateCorners.h"
+#include "DesktopOpener.h"
 #include "EnterPresses.h"
 #include "ErrorDisplay.h"
 #include "Guard.h"
 #include "LocalPath.h"
 #include "Look.h"
 #include "MakeTiles.h"
-#include "OrbelleError.h"
 #include "PageFolder.h"
 #include "Promotion.h"
 #include "Question.h"
@@ -359,12 +359,14 @@ void MainWindow::createCorners() {
 }
 
 void MainWindow::viewPage() {
-    // The desktop opens it with its program for HTML files; nothing waits.
-    // Where it has none that can be started, the page is still there.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(saveDialog_.FileName()))) {
-        throw OrbelleError("The page could not be opened in a browser. It is saved as \"" +
-                           saveDialog_.FileName().toStdString() + "\"");
-    }
+    // The desktop opens it with its program for HTML files. Where that
+    // cannot be started or fails, the page is still there: the box says
+    // where, also when another page was chosen meanwhile.
+    const QString page = saveDialog_.FileName();
+    OpenOnDesktop(QUrl::fromLocalFile(page), *this, [page] {
+        ShowErrorMessage("The page could not be opened in a browser. It is saved as \"" +
+                         page.toStdString() + "\"");
+    });
 }
 
 QList<QWidget*> MainWindow::controlsInReadingOrder() const {

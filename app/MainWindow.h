@@ -86,7 +86,7 @@ private:
     // and the page, then offers to open the page.
     void createCorners();
     // Asks the desktop to open the page just written; an error box says
-    // where the page is when nothing could be started to show it.
+    // where the page is when its opener cannot be started or fails.
     void viewPage();
 
     const PreviewSet& previewOf(CornerSize size) const;

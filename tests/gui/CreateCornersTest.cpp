@@ -1,8 +1,8 @@
 #include "Application.h"
 #include "DialogScript.h"
+#include "FakeOpener.h"
 #include "FileIO.h"
 #include "JpegCodec.h"
-#include "OpenedUrls.h"
 #include "WindowFixture.h"
 #include "WorkingFolder.h"
 
@@ -106,7 +106,7 @@ private slots:
             }
         }
         window_->smallButton()->setChecked(small);
-        OpenedUrls desktop;
+        const FakeOpener desktop;
         std::vector<Answer> answers{typed.isEmpty() ? Cancel() : ChooseFile(InFolder(typed))};
         if (pageExists) answers.push_back(ClickButton("&Yes"));
         answers.push_back(yes ? ClickDefaultButton() : ClickEscapeButton());
@@ -114,6 +114,7 @@ private slots:
 
         window_->createButton()->click();
 
+        QVERIFY(OpenersEnded());
         if (page.isEmpty()) {
             QCOMPARE(KindsOf(user.Shown()), QStringList{"file dialog"});
             QVERIFY(FilesInFolder().isEmpty());
@@ -131,8 +132,9 @@ private slots:
         }
         QCOMPARE(Contents(InFolder(page)),
                  Contents(ORBELLE_SOURCE_DIR "/tests/fixtures/" + fixture));
-        const QList<QUrl> opened = yes ? QList{QUrl::fromLocalFile(InFolder(page))} : QList<QUrl>{};
-        QCOMPARE(desktop.All(), opened);
+        const QStringList opened =
+            yes ? QStringList{"[file://" + InFolder(page) + "]"} : QStringList{};
+        QCOMPARE(desktop.Calls(), opened);
     }
 
     void saveDialogSuggestsTableHtmlAndTakesAnyHtmlName() {
@@ -250,23 +252,60 @@ private slots:
         QCOMPARE(user.Shown().back().kind, QString("file dialog"));
     }
 
-    // With nothing that can start a browser (no xdg-open on the path), the
-    // page is not shown, and an error box says so and where it is.
+    // The page goes to the desktop's opener as its one argument. When no
+    // browser can show it (no opener on the path, or one that fails or
+    // crashes), an error box says so and where the page is; a page the
+    // opener takes gets no box.
+    void aPageNoBrowserCanShowIsNamedInAnErrorBox_data() {
+        QTest::addColumn<QString>("ending");  // the opener's; empty: none on the path
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no opener on the path") << "" << true;
+        QTest::newRow("the opener fails") << "exit 4" << true;
+        QTest::newRow("the opener crashes") << "kill -9 $$" << true;
+        QTest::newRow("the opener succeeds") << "exit 0" << false;
+    }
+
     void aPageNoBrowserCanShowIsNamedInAnErrorBox() {
-        const QByteArray path = qgetenv("PATH");
-        const QTemporaryDir emptyFolder;
-        qputenv("PATH", QFile::encodeName(emptyFolder.path()));
-        DialogScript user({ChooseFile(InFolder("Table.html")), ClickDefaultButton(), ClickButton("OK")});
+        QFETCH(QString, ending);
+        QFETCH(bool, told);
+        const QString page = InFolder("my table.html");
+        DialogScript user({ChooseFile(page), ClickDefaultButton(), ClickButton("OK")});
+        {
+            const FakeOpener desktop(ending.isEmpty() ? std::nullopt : std::optional(ending));
+
+            window_->createButton()->click();
+
+            QVERIFY(OpenersEnded());
+            // One argument, the space escaped as in any file address.
+            const QStringList called{"[file://" + InFolder("my%20table.html") + "]"};
+            if (!ending.isEmpty()) QCOMPARE(desktop.Calls(), called);
+        }
+        QStringList kinds{"file dialog", "message box"};
+        if (told) kinds << "message box";
+        QCOMPARE(KindsOf(user.Shown()), kinds);
+        if (told) {
+            const ShownDialog& error = user.Shown().back();
+            QCOMPARE(error.icon, QMessageBox::Critical);
+            QCOMPARE(error.text,
+                     "The page could not be opened in a browser. It is saved as \"" + page + "\"");
+        }
+        QVERIFY(QFileInfo(page).isFile());
+    }
+
+    // The window closed while the opener is still at work neither stops it
+    // (the browser it starts would not come) nor tells of its failure over
+    // a window that is gone.
+    void closingTheWindowLeavesTheOpenerAtWorkAndTellsNothing() {
+        DialogScript user({ChooseFile(InFolder("Table.html")), ClickDefaultButton()});
+        const FakeOpener desktop("sleep 1; echo ended >> '" + InFolder("ended") + "'; exit 4");
 
         window_->createButton()->click();
+        window_.Close();
 
-        qputenv("PATH", path);
-        QCOMPARE(KindsOf(user.Shown()), (QStringList{"file dialog", "message box", "message box"}));
-        const ShownDialog& error = user.Shown().back();
-        QCOMPARE(error.icon, QMessageBox::Critical);
-        QCOMPARE(error.text, "The page could not be opened in a browser. It is saved as \"" +
-                                 InFolder("Table.html") + "\"");
-        QVERIFY(QFileInfo(InFolder("Table.html")).isFile());
+        QVERIFY(OpenersEnded());
+        QCOMPARE(desktop.Calls(), QStringList{"[file://" + InFolder("Table.html") + "]"});
+        QCOMPARE(Contents(InFolder("ended")), QByteArray("ended\n"));
+        QCOMPARE(KindsOf(user.Shown()), (QStringList{"file dialog", "message box"}));
     }
 
     // The tiles go beside the page, so a page named like one of them would
