@@ -19,11 +19,11 @@
 #include "WorkingFolderChoice.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QImage>
 #include <QKeySequence>
 #include <QShortcut>
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace orbelle {
@@ -339,9 +339,12 @@ void MainWindow::chooseSize() {
 }
 
 void MainWindow::openLink() {
-    // The desktop hands the address to its browser; no command line is
-    // built, and whether a browser started is not looked at.
-    QDesktopServices::openUrl(QUrl(kPromotionalAddress));
+    // As the page is opened: where no browser starts, the box gives the
+    // address to type into one.
+    OpenOnDesktop(QUrl(kPromotionalAddress), *this, [] {
+        ShowErrorMessage(std::string("The site could not be opened in a browser. ") +
+                         "Its address is \"" + kPromotionalAddress + "\"");
+    });
 }
 
 void MainWindow::createCorners() {

@@ -33,7 +33,7 @@ READING_ORDER = [
     "Visit MDN Web Docs - Resources for Developers, by Developers"]
 
 def window_in_reading_order(folder):
-    # Qt hands an address to the desktop through the first xdg-open on the
+    # The window hands an address to the first xdg-open on the
     # path: this one notes it instead of starting a browser.
     opened = os.path.join(folder, "opened")
     os.mkdir(os.path.join(folder, "bin"))
