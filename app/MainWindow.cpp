@@ -3,12 +3,14 @@
 #include "Application.h"
 #include "ApplicationTitle.h"
 #include "CreateCorners.h"
+#include "DesktopOpener.h"
 #include "EnterPresses.h"
 #include "ErrorDisplay.h"
 #include "Guard.h"
 #include "LocalPath.h"
 #include "Look.h"
 #include "MakeTiles.h"
+#include "PageFolder.h"
 #include "Promotion.h"
 #include "Question.h"
 #include "ScreenReaderNames.h"
@@ -17,11 +19,11 @@
 #include "WorkingFolderChoice.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QImage>
 #include <QKeySequence>
 #include <QShortcut>
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace orbelle {
@@ -54,6 +56,7 @@ QFont LinkFont() {
 const QKeySequence kBackgroundKey(Qt::ALT | Qt::Key_B);
 const QKeySequence kCornerKey(Qt::ALT | Qt::Key_C);
 const QKeySequence kLinkKey(Qt::ALT | Qt::Key_L);
+const QKeySequence kQuitKey(Qt::CTRL | Qt::Key_Q);
 
 // "Alt+B", as the desktop writes the key.
 QString KeyName(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
@@ -115,6 +118,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     // two links share one, since both open the same address.
     connect(new QShortcut(kLinkKey, this), &QShortcut::activated, this,
             Guarded([this] { openLink(); }));
+    // The desktops' key to quit closes the window, which ends the program as
+    // the close button does. Named outright: QKeySequence::Quit is empty
+    // wherever the platform follows Windows' keys, Qt's offscreen one too.
+    connect(new QShortcut(kQuitKey, this), &QShortcut::activated, this, &QWidget::close);
     // Errors from now on, the first preview's included, show over this window,
     // which is placed where it will show: an error box centres on it.
     PlaceCentred(*this);
@@ -332,20 +339,37 @@ void MainWindow::chooseSize() {
 }
 
 void MainWindow::openLink() {
-    // The desktop hands the address to its browser; no command line is
-    // built, and whether a browser started is not looked at.
-    QDesktopServices::openUrl(QUrl(kPromotionalAddress));
+    // As the page is opened: where no browser starts, the box gives the
+    // address to type into one.
+    OpenOnDesktop(QUrl(kPromotionalAddress), *this, [] {
+        ShowErrorMessage(std::string("The site could not be opened in a browser. ") +
+                         "Its address is \"" + kPromotionalAddress + "\"");
+    });
 }
 
 void MainWindow::createCorners() {
     if (!saveDialog_.Execute(this)) {
         return;
     }
-    CreateCorners(LocalPath(saveDialog_.FileName()), settings_);
+    const std::filesystem::path page = LocalPath(saveDialog_.FileName());
+    // The dialog takes a path into a missing folder: the error names the
+    // folder, before any tile is written.
+    CheckPageFolder(page);
+    CreateCorners(page, settings_);
     if (AskYesNo(this, "Do you want to view your table now?")) {
-        // The desktop opens it with its program for HTML files; nothing waits.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(saveDialog_.FileName()));
+        viewPage();
     }
+}
+
+void MainWindow::viewPage() {
+    // The desktop opens it with its program for HTML files. Where that
+    // cannot be started or fails, the page is still there: the box says
+    // where, also when another page was chosen meanwhile.
+    const QString page = saveDialog_.FileName();
+    OpenOnDesktop(QUrl::fromLocalFile(page), *this, [page] {
+        ShowErrorMessage("The page could not be opened in a browser. It is saved as \"" +
+                         page.toStdString() + "\"");
+    });
 }
 
 QList<QWidget*> MainWindow::controlsInReadingOrder() const {

@@ -80,11 +80,15 @@ private:
     // Run when either size button becomes selected: shows the preview set of
     // the selected size and refreshes it.
     void chooseSize();
-    // Either link: opens the promoted web site in the desktop's browser.
+    // Either link: opens the promoted web site in the desktop's browser; an
+    // error box gives its address when no browser can be started.
     void openLink();
     // "Create corners": asks for the page file, writes the tiles beside it
     // and the page, then offers to open the page.
     void createCorners();
+    // Asks the desktop to open the page just written; an error box says
+    // where the page is when its opener cannot be started or fails.
+    void viewPage();
 
     const PreviewSet& previewOf(CornerSize size) const;
 

@@ -1,6 +1,8 @@
 #include "MakeRequest.h"
 
 #include "EmailBox.h"
+#include "MissingValue.h"
+#include "PageArgument.h"
 #include "Snippet.h"
 #include "TileWindows.h"
 
@@ -62,15 +64,14 @@ int ParseDensity(const std::string& text) {
 
 // As the save dialog does: a name without an extension gets ".html".
 std::string PagePath(const std::string& text) {
-    if (text.empty() || text.ends_with('/')) Refuse("PAGE must name a file, not \"" + text + "\"");
     const std::string name = text.substr(text.rfind('/') + 1);
     std::string path = name.find('.') == std::string::npos ? text + ".html" : text;
     // Checked before any tile is written: a folder such as "." or "out/."
-    // would otherwise fail only at the page, after the eight tiles.
-    std::error_code unreadable;
-    if (std::filesystem::is_directory(path, unreadable)) {
-        Refuse("PAGE must name a file, not the folder \"" + path + "\"");
-    }
+    // would otherwise fail only at the page, after the eight tiles, and a
+    // bare folder name would put them beside it.
+    const std::string folder = FolderAsPageProblem(text, path);
+    if (!folder.empty()) Refuse(folder);
+    if (text.empty() || text.ends_with('/')) Refuse("PAGE must name a file, not \"" + text + "\"");
     return path;
 }
 
@@ -228,7 +229,7 @@ MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
             } else if (i + 1 < arguments.size()) {
                 value = arguments[++i];
             } else {
-                Refuse(option + " needs a value");
+                Refuse(MissingValueProblem(option));
             }
             known->read(request, option, value);
             formatGiven = formatGiven || option == "--format";

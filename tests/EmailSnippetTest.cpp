@@ -71,7 +71,8 @@ TEST(OwnPage, TakesTheCornerSizeWhereTheBuiltInPagesHaveTheirs) {
     const Case cases[] = {
         {4, TileFormat::Jpeg, "62", "141"},    {8, TileFormat::Png, "72", "151"},
         {12, TileFormat::Jpeg, "81", "160"},   {16, TileFormat::Png, "91", "170"},
-        {30, TileFormat::Jpeg, "125", "204"},  {42, TileFormat::Png, "154", "233"},
+        {30, TileFormat::Jpeg, "125", "204"},  {33, TileFormat::Png, "133", "212"},
+        {42, TileFormat::Png, "154", "233"},
         {43, TileFormat::Png, "154", "233"},   {58, TileFormat::Png, "154", "233"},
         {116, TileFormat::Jpeg, "154", "233"},
     };

@@ -43,6 +43,7 @@ TEST(MakeRequest, PageGetsHtmlOnlyWithoutAnExtension) {
     const std::pair<const char*, const char*> cases[] = {
         {"Table", "Table.html"},           {"Table.htm", "Table.htm"},
         {"site.d/index", "site.d/index.html"}, {"/abs/x.html", "/abs/x.html"},
+        {"-", "-.html"},
     };
     for (const auto& [given, path] : cases) EXPECT_EQ(Parse({given}).pagePath, path) << given;
     EXPECT_EQ(Parse({"--", "-odd"}).pagePath, "-odd.html");
@@ -97,7 +98,14 @@ TEST(MakeRequest, RefusesWhatItCannotFollow) {
         {{"-help", "a"}, "unknown option -help"},
         {{"--versio", "a"}, "unknown option --versio"},
         {{"-V", "a"}, "unknown option -V"},
-        {{"a", "--corner"}, "--corner needs a value"},
+        {{"a", "--corner"}, "--corner needs a value; a colour that starts with # must be quoted, as in "
+                            "--corner '#FFFFFF', or the shell drops it and the rest of the line as a comment"},
+        // "--background #0000FF page" unquoted: the shell drops all from the "#".
+        {{"--background"}, "--background needs a value; a colour that starts with # must be quoted, as in "
+                           "--background '#FFFFFF', or the shell drops it and the rest of the line as a comment"},
+        {{"--snippet", "https://example.com/", "--border", "2", "a", "--border-color"},
+         "--border-color needs a value; a colour that starts with # must be quoted, as in "
+         "--border-color '#FFFFFF', or the shell drops it and the rest of the line as a comment"},
         {{"--corner", "blue", "a"}, "--corner takes a colour as #RRGGBB or RRGGBB, not \"blue\""},
         {{"--background=#12345", "a"}, "--background takes a colour as #RRGGBB or RRGGBB, not \"#12345\""},
         {{"--background=#12345G", "a"}, "--background takes a colour as #RRGGBB or RRGGBB, not \"#12345G\""},

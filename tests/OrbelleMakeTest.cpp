@@ -103,12 +103,9 @@ TEST(OrbelleMake, AtDensity2WritesTilesOfTwiceThePixelsAndTheSamePage) {
 
 TEST(OrbelleMake, ABareNameLandsInTheCurrentFolder) {
     TestFolder folder;
-    // A folder of the bare name is no obstacle: the page is the name with
-    // ".html".
-    std::filesystem::create_directory(folder / "Table");
     EXPECT_EQ(RunMake(folder.path(), {"Table"}).status, 0);
     EXPECT_TRUE(Exists(folder / "Table.html"));
-    EXPECT_EQ(FilesIn(folder.path()), 10u);
+    EXPECT_EQ(FilesIn(folder.path()), 9u);
 }
 
 // Bare names put the snippet, its tiles and its preview in the current
@@ -124,11 +121,14 @@ TEST(OrbelleMake, ASnippetAndPreviewOfBareNamesLandInTheCurrentFolder) {
     EXPECT_EQ(FilesIn(folder.path()), 6u);
 }
 
+// A folder named as the page, with or without a trailing slash or through a
+// link, is refused with the hint of a page inside it.
 TEST(OrbelleMake, APageThatNamesAFolderIsRefusedBeforeAnythingIsWritten) {
     const std::pair<const char*, const char*> cases[] = {
         {".", "."},           {"..", ".."},         {"out/.", "out/."},
         {"out/..", "out/.."}, {"d.html", "d.html"}, {"d", "d.html"},
-        {"linked.html", "linked.html"},
+        {"linked.html", "linked.html"}, {"out", "out"}, {"out/", "out/"},
+        {"linked", "linked"},
     };
     for (const auto& [page, named] : cases) {
         // The program runs in work/, so that ".." is still inside the test's
@@ -137,14 +137,59 @@ TEST(OrbelleMake, APageThatNamesAFolderIsRefusedBeforeAnythingIsWritten) {
         std::filesystem::create_directories(folder / "work/out");
         std::filesystem::create_directory(folder / "work/d.html");
         std::filesystem::create_directory_symlink("out", folder / "work/linked.html");
+        std::filesystem::create_directory_symlink("out", folder / "work/linked");
         const std::vector<std::string> before = Contents(folder.path());
 
         const Outcome run = RunMake(folder / "work/", {page});
         EXPECT_EQ(run.status, 2) << page;
         EXPECT_EQ(run.out, "") << page;
+        const std::string inside = std::string(named) + (std::string(named).ends_with('/') ? "" : "/");
         EXPECT_EQ(run.err, "orbelle-make: PAGE must name a file, not the folder \"" + std::string(named) +
-                               "\" (see orbelle-make --help)\n");
+                               "\"; give a page inside it, such as " + inside +
+                               "corners.html (see orbelle-make --help)\n");
         EXPECT_EQ(Contents(folder.path()), before) << page;
+    }
+}
+
+// Where the page cannot go, the run fails before the first tile, naming the
+// folder that is missing or the limit of the name: the current folder, the
+// page's and the one above stay as they were.
+TEST(OrbelleMake, APageThatCannotBeWrittenThereFailsBeforeAnyTile) {
+    const std::string longName(300, 'a');
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string page;  // as named in the message, under the work folder
+        std::string why;   // "{}" stands for the work folder
+    };
+    const Case cases[] = {
+        {{"nosuchdir/p.html"}, "nosuchdir/p.html", "The folder \"{}nosuchdir\" does not exist"},
+        {{"nosuchdir/deeper/p"}, "nosuchdir/deeper/p.html",
+         "The folder \"{}nosuchdir/deeper\" does not exist"},
+        {{"--format", "png", "--snippet", "https://example.com/mail/", "nosuchdir/p"}, "nosuchdir/p.html",
+         "The folder \"{}nosuchdir\" does not exist"},
+        {{"file/p.html"}, "file/p.html", "\"{}file\" is not a folder"},
+        {{longName}, longName + ".html", "Its name has 305 bytes, more than the 255 that the file system allows"},
+        {{"out/" + longName}, "out/" + longName + ".html",
+         "Its name has 305 bytes, more than the 255 that the file system allows"},
+        {{"nosuchdir/" + longName}, "nosuchdir/" + longName + ".html",
+         "The folder \"{}nosuchdir\" does not exist"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.page);
+        TestFolder folder;
+        std::filesystem::create_directories(folder / "work/out");
+        WriteText(folder / "work/file", "a file");
+        const std::vector<std::string> before = Contents(folder.path());
+
+        const Outcome run = RunMake(folder / "work/", test.arguments);
+
+        std::string why = test.why;
+        if (const std::size_t at = why.find("{}"); at != std::string::npos) why.replace(at, 2, folder / "work/");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "orbelle-make: Cannot create file \"" + folder / "work/" + test.page + "\". " + why +
+                               ".\n");
+        EXPECT_EQ(Contents(folder.path()), before);
     }
 }
 
@@ -310,14 +355,8 @@ TEST(OrbelleMake, HelpAndVersionExitCleanly) {
 
 TEST(OrbelleMake, AFailureIsReportedAsTheErrorBoxWouldAfterTheProgramsNameAndEarlierFilesStay) {
     TestFolder folder;
-    Outcome run = RunMake(folder.path(), {"missing/Table.html"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "orbelle-make: Cannot create file \"" + folder / "missing/corner1.jpg" +
-                           "\". No such file or directory.\n");
-
     std::filesystem::create_directory(folder / "side2.jpg");
-    run = RunMake(folder.path(), {"Table.html"});
+    const Outcome run = RunMake(folder.path(), {"Table.html"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "corner1.jpg\ncorner2.jpg\ncorner3.jpg\ncorner4.jpg\nside1.jpg\n");
     EXPECT_EQ(run.err, "orbelle-make: Cannot create file \"" + folder / "side2.jpg" + "\". Is a directory.\n");

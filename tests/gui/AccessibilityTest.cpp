@@ -2,7 +2,7 @@
 // interfaces, and the keyboard focus as a sighted keyboard user sees it.
 #include "Application.h"
 #include "DialogScript.h"
-#include "OpenedUrls.h"
+#include "FakeOpener.h"
 #include "WindowFixture.h"
 #include "WorkingFolder.h"
 
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(actions->actionNames().contains(press));
         QCOMPARE(actions->keyBindingsForAction(press), QStringList{key});
 
-        OpenedUrls desktop;
+        const FakeOpener desktop;
         DialogScript user({Cancel()});
         const QKeyCombination pressed = QKeySequence::fromString(key)[0];
         QTest::keyClick(window_.get(), pressed.key(), pressed.keyboardModifiers());
@@ -199,9 +199,11 @@ private slots:
             // The button shows itself pressed for a moment, as on a click.
             QTRY_COMPARE(user.Shown().size(), 1u);
             QCOMPARE(user.Shown().front().kind, opens);
-            QVERIFY(desktop.All().isEmpty());
+            QVERIFY(OpenersEnded());
+            QVERIFY(desktop.Calls().isEmpty());
         } else {
-            QCOMPARE(desktop.All(), QList<QUrl>{QUrl(opens)});
+            QVERIFY(OpenersEnded());
+            QCOMPARE(desktop.Calls(), QStringList{"[" + opens + "]"});
             QCOMPARE(user.Shown().size(), 0u);
         }
         // The keyboard focus stays where it was.
@@ -370,13 +372,14 @@ private slots:
     }
 
     void linkPressedThroughItsInterfaceOpensTheAddress() {
-        OpenedUrls desktop;
+        const FakeOpener desktop;
         QAccessibleActionInterface* actions =
             Interface(window_->promotionLinks()[1])->actionInterface();
         QVERIFY(actions != nullptr);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(desktop.All(), QList<QUrl>{QUrl("https://developer.mozilla.org/")});
+        QVERIFY(OpenersEnded());
+        QCOMPARE(desktop.Calls(), QStringList{"[https://developer.mozilla.org/]"});
     }
 
     // At start the focus is on "Create corners" and the size button shows no

@@ -1,8 +1,8 @@
 #include "Application.h"
 #include "DialogScript.h"
+#include "FakeOpener.h"
 #include "FileIO.h"
 #include "JpegCodec.h"
-#include "OpenedUrls.h"
 #include "WindowFixture.h"
 #include "WorkingFolder.h"
 
@@ -82,7 +82,7 @@ private slots:
         QTest::newRow("bare name gets .html")
             << "corners" << false << false << false << "corners.html"
             << "page-large-FFFFFF-0000FF.html" << 41;
-        QTest::newRow("existing page and tiles replaced without a question")
+        QTest::newRow("existing page and tiles replaced after Yes to the question")
             << "Table.html" << false << true << false << "Table.html"
             << "page-large-FFFFFF-0000FF.html" << 41;
         QTest::newRow("small corners")
@@ -106,18 +106,23 @@ private slots:
             }
         }
         window_->smallButton()->setChecked(small);
-        OpenedUrls desktop;
-        DialogScript user({typed.isEmpty() ? Cancel() : ChooseFile(InFolder(typed)),
-                           yes ? ClickDefaultButton() : ClickEscapeButton()});
+        const FakeOpener desktop;
+        std::vector<Answer> answers{typed.isEmpty() ? Cancel() : ChooseFile(InFolder(typed))};
+        if (pageExists) answers.push_back(ClickButton("&Yes"));
+        answers.push_back(yes ? ClickDefaultButton() : ClickEscapeButton());
+        DialogScript user(answers);
 
         window_->createButton()->click();
 
+        QVERIFY(OpenersEnded());
         if (page.isEmpty()) {
             QCOMPARE(KindsOf(user.Shown()), QStringList{"file dialog"});
             QVERIFY(FilesInFolder().isEmpty());
             return;
         }
-        QCOMPARE(KindsOf(user.Shown()), (QStringList{"file dialog", "message box"}));
+        QStringList kinds{"file dialog", "message box"};
+        if (pageExists) kinds << "message box";
+        QCOMPARE(KindsOf(user.Shown()), kinds);
         QStringList expected = kTiles;
         expected << page;
         expected.sort();
@@ -127,8 +132,9 @@ private slots:
         }
         QCOMPARE(Contents(InFolder(page)),
                  Contents(ORBELLE_SOURCE_DIR "/tests/fixtures/" + fixture));
-        const QList<QUrl> opened = yes ? QList{QUrl::fromLocalFile(InFolder(page))} : QList<QUrl>{};
-        QCOMPARE(desktop.All(), opened);
+        const QStringList opened =
+            yes ? QStringList{"[file://" + InFolder(page) + "]"} : QStringList{};
+        QCOMPARE(desktop.Calls(), opened);
     }
 
     void saveDialogSuggestsTableHtmlAndTakesAnyHtmlName() {
@@ -140,7 +146,6 @@ private slots:
         QCOMPARE(QFileInfo(dialog.suggestedPath).fileName(), QString("Table.html"));
         QCOMPARE(dialog.nameFilters, QStringList{"HTML Files (*.html)"});
         QCOMPARE(dialog.defaultSuffix, QString("html"));
-        QVERIFY(!dialog.confirmsOverwrite);
         QVERIFY(dialog.resizable);
     }
 
@@ -157,18 +162,76 @@ private slots:
         QCOMPARE(question.escapeButton, QString("&No"));
     }
 
-    void laterUsesStartAtThePathLastChosen() {
-        const QString first = InFolder("First.html");
-        DialogScript user({ChooseFile(first), ClickEscapeButton(), Cancel(), Cancel()});
-        for (int use = 0; use < 3; ++use) {
-            window_->createButton()->click();
-        }
-        QCOMPARE(user.Shown().size(), 4u);
-        QCOMPARE(user.Shown()[2].suggestedPath, first);
-        QCOMPARE(user.Shown()[3].suggestedPath, first);  // a cancel keeps it
+    // A user's own page is replaced only when they say so; "No" leaves it
+    // and writes no tile.
+    void anExistingPageIsReplacedOnlyAfterYes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("the page's name") << "index.html" << "index.html";
+        QTest::newRow("a bare name that gets .html") << "index" << "index.html";
     }
 
-    void unwritableFolderShowsOneErrorNamingTheFirstTile() {
+    void anExistingPageIsReplacedOnlyAfterYes() {
+        QFETCH(QString, typed);
+        QFETCH(QString, page);
+        QFile own(InFolder(page));
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("my own page");
+        own.close();
+        DialogScript user({ChooseFile(InFolder(typed)), ClickButton("&No")});
+
+        window_->createButton()->click();
+
+        QCOMPARE(KindsOf(user.Shown()), (QStringList{"file dialog", "message box"}));
+        const ShownDialog& question = user.Shown().back();
+        QCOMPARE(question.title, user.Shown().front().title);
+        QCOMPARE(question.icon, QMessageBox::Warning);
+        QCOMPARE(question.text, page + " already exists.\nDo you want to replace it?");
+        QCOMPARE(question.buttons, (QStringList{"&Yes", "&No"}));
+        QCOMPARE(question.defaultButton, QString("&No"));
+        QCOMPARE(Contents(InFolder(page)), QByteArray("my own page"));
+        QCOMPARE(FilesInFolder(), QStringList{page});
+    }
+
+    // Whatever became of the path chosen, the next opening offers it as it
+    // was chosen, absolute, and accepting it as offered chooses it again.
+    void laterUsesStartAtThePathLastChosen_data() {
+        QTest::addColumn<QString>("chosen");  // "{}" stands for the test's folder
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("written") << "{}/First.html" << false;
+        QTest::newRow("failed: into a missing folder") << "{}/missing/deeper/First.html" << true;
+        QTest::newRow("failed: into a missing folder at the top")
+            << "/orbelle-no-such-folder/new/corners.html" << true;
+    }
+
+    void laterUsesStartAtThePathLastChosen() {
+        QFETCH(QString, chosen);
+        QFETCH(bool, fails);
+        chosen.replace("{}", folder_->path());
+        // The question after the write: Escape to the view question, OK to
+        // the error box, "No" to the question whether to replace the page.
+        const Answer afterwards = fails ? ClickButton("OK") : ClickEscapeButton();
+        DialogScript user({ChooseFile(chosen), afterwards, Cancel(), Cancel(), AcceptAsOffered(),
+                           fails ? ClickButton("OK") : ClickButton("&No")});
+        for (int use = 0; use < 4; ++use) {
+            window_->createButton()->click();
+        }
+        QCOMPARE(user.Shown().size(), 6u);
+        for (const std::size_t later : {2u, 3u, 4u}) {
+            const ShownDialog& dialog = user.Shown()[later];
+            QCOMPARE(dialog.kind, QString("file dialog"));
+            QCOMPARE(dialog.suggestedPath, chosen);
+            if (fails) QCOMPARE(dialog.nameField, chosen);
+        }
+        const ShownDialog& last = user.Shown().back();
+        if (fails) {
+            QCOMPARE(last.text, user.Shown()[1].text);
+        } else {
+            QCOMPARE(last.text, "First.html already exists.\nDo you want to replace it?");
+        }
+    }
+
+    void aMissingFolderShowsOneErrorNamingIt() {
         const QString missing = InFolder("missing");
         DialogScript user({ChooseFile(missing + "/Table.html"), ClickButton("OK"), Cancel()});
 
@@ -178,8 +241,8 @@ private slots:
         const ShownDialog& error = user.Shown().back();
         QCOMPARE(error.title, QString("Orbelle"));
         QCOMPARE(error.icon, QMessageBox::Critical);
-        QCOMPARE(error.text,
-                 "Cannot create file \"" + missing + "/corner1.jpg\". No such file or directory.");
+        QCOMPARE(error.text, "Cannot create file \"" + missing + "/Table.html\". The folder \"" +
+                                 missing + "\" does not exist.");
         QVERIFY(FilesInFolder().isEmpty());
         QVERIFY(!QFileInfo::exists(missing));
 
@@ -187,6 +250,62 @@ private slots:
         window_->createButton()->click();
         QCOMPARE(user.Shown().size(), 3u);
         QCOMPARE(user.Shown().back().kind, QString("file dialog"));
+    }
+
+    // The page goes to the desktop's opener as its one argument. When no
+    // browser can show it (no opener on the path, or one that fails or
+    // crashes), an error box says so and where the page is; a page the
+    // opener takes gets no box.
+    void aPageNoBrowserCanShowIsNamedInAnErrorBox_data() {
+        QTest::addColumn<QString>("ending");  // the opener's; empty: none on the path
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no opener on the path") << "" << true;
+        QTest::newRow("the opener fails") << "exit 4" << true;
+        QTest::newRow("the opener crashes") << "kill -9 $$" << true;
+        QTest::newRow("the opener succeeds") << "exit 0" << false;
+    }
+
+    void aPageNoBrowserCanShowIsNamedInAnErrorBox() {
+        QFETCH(QString, ending);
+        QFETCH(bool, told);
+        const QString page = InFolder("my table.html");
+        DialogScript user({ChooseFile(page), ClickDefaultButton(), ClickButton("OK")});
+        {
+            const FakeOpener desktop(ending.isEmpty() ? std::nullopt : std::optional(ending));
+
+            window_->createButton()->click();
+
+            QVERIFY(OpenersEnded());
+            // One argument, the space escaped as in any file address.
+            const QStringList called{"[file://" + InFolder("my%20table.html") + "]"};
+            if (!ending.isEmpty()) QCOMPARE(desktop.Calls(), called);
+        }
+        QStringList kinds{"file dialog", "message box"};
+        if (told) kinds << "message box";
+        QCOMPARE(KindsOf(user.Shown()), kinds);
+        if (told) {
+            const ShownDialog& error = user.Shown().back();
+            QCOMPARE(error.icon, QMessageBox::Critical);
+            QCOMPARE(error.text,
+                     "The page could not be opened in a browser. It is saved as \"" + page + "\"");
+        }
+        QVERIFY(QFileInfo(page).isFile());
+    }
+
+    // The window closed while the opener is still at work neither stops it
+    // (the browser it starts would not come) nor tells of its failure over
+    // a window that is gone.
+    void closingTheWindowLeavesTheOpenerAtWorkAndTellsNothing() {
+        DialogScript user({ChooseFile(InFolder("Table.html")), ClickDefaultButton()});
+        const FakeOpener desktop("sleep 1; echo ended >> '" + InFolder("ended") + "'; exit 4");
+
+        window_->createButton()->click();
+        window_.Close();
+
+        QVERIFY(OpenersEnded());
+        QCOMPARE(desktop.Calls(), QStringList{"[file://" + InFolder("Table.html") + "]"});
+        QCOMPARE(Contents(InFolder("ended")), QByteArray("ended\n"));
+        QCOMPARE(KindsOf(user.Shown()), (QStringList{"file dialog", "message box"}));
     }
 
     // The tiles go beside the page, so a page named like one of them would

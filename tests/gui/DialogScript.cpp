@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -42,7 +44,9 @@ void Describe(const QFileDialog& dialog, ShownDialog& shown) {
     }
     shown.defaultSuffix = dialog.defaultSuffix();
     shown.suggestedPath = dialog.selectedFiles().value(0);
-    shown.confirmsOverwrite = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
+    if (const auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) {
+        shown.nameField = name->text();
+    }
     shown.resizable = dialog.isSizeGripEnabled();
     shown.savesFile = dialog.acceptMode() == QFileDialog::AcceptSave;
 }
@@ -86,11 +90,26 @@ ShownDialog Describe(const QDialog& dialog) {
 Answer ChooseFile(const QString& path) {
     return [path](QDialog& dialog) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
-        files.selectFile(path);
+        // Typed into the name field, as a user does: selectFile would cut a
+        // path into a missing folder relative to the dialog's own folder.
+        // Typing in the field leaves the file list with no selection, which
+        // would otherwise win over the text.
+        auto* name = files.findChild<QLineEdit*>("fileNameEdit");
+        auto* list = files.findChild<QListView*>("listView");
+        if (name != nullptr && list != nullptr) {
+            list->clearSelection();
+            name->setText(path);
+        } else {
+            files.selectFile(path);
+        }
         // accept() is where the dialog applies its own rules (default
         // suffix, overwrite question), so the answer goes through it.
         QMetaObject::invokeMethod(&files, "accept");
     };
+}
+
+Answer AcceptAsOffered() {
+    return [](QDialog& dialog) { QMetaObject::invokeMethod(&dialog, "accept"); };
 }
 
 Answer Cancel() {

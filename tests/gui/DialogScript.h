@@ -34,7 +34,7 @@ struct ShownDialog {
     QStringList fileTypes;  // as the file-type box shows them
     QString defaultSuffix;
     QString suggestedPath;
-    bool confirmsOverwrite = false;
+    QString nameField;  // the text of the file name field as offered
     bool resizable = false;
     bool savesFile = false;
     // Colour dialogs.
@@ -49,6 +49,7 @@ struct ShownDialog {
 using Answer = std::function<void(QDialog& dialog)>;
 
 Answer ChooseFile(const QString& path);  // types the path and accepts
+Answer AcceptAsOffered();                // accepts the path the dialog offers
 Answer Cancel();
 Answer ClickDefaultButton();
 Answer ClickEscapeButton();

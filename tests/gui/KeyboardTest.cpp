@@ -106,6 +106,16 @@ private slots:
         QCOMPARE(Press(Qt::Key_Backtab), window_->createButton());
     }
 
+    // Ctrl+Q, the desktop's key to quit, closes the window as its close
+    // button does, from whichever control has the focus; the program ends
+    // with its last window (ScreenReader sees it end).
+    void ctrlQClosesTheWindow() {
+        QCOMPARE(Press(Qt::Key_Tab), window_->largeButton());
+        Press(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window_->isVisible());
+        QVERIFY(window_->testAttribute(Qt::WA_QuitOnClose));
+    }
+
     // The file-type box names the filter only, and the dialog still lists
     // only the pages.
     void saveDialogShowsHtmlFilesAndListsOnlyPages() {

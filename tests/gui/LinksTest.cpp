@@ -1,5 +1,6 @@
 #include "Application.h"
-#include "OpenedUrls.h"
+#include "DialogScript.h"
+#include "FakeOpener.h"
 #include "WindowFixture.h"
 
 #include <QtTest>
@@ -30,15 +31,43 @@ private slots:
     void cleanup() { window_.Close(); }
 
     void bothLinksOpenTheSameWebAddress() {
-        OpenedUrls desktop;
+        const FakeOpener desktop;
+        const DialogScript user;
         QTest::mouseClick(window_->promotionLinks()[0], Qt::LeftButton);
         QTest::mouseClick(window_->promotionLinks()[1], Qt::LeftButton);
-        QCOMPARE(desktop.All().size(), 2);
-        const QUrl address = desktop.All().front();
-        QCOMPARE(desktop.All().back(), address);
+        QVERIFY(OpenersEnded());
+        QCOMPARE(desktop.Calls().size(), 2);
+        const QString call = desktop.Calls().front();
+        QCOMPARE(desktop.Calls().back(), call);
+        QVERIFY(call.startsWith('[') && call.endsWith(']'));
+        const QUrl address(call.mid(1, call.size() - 2));
         QVERIFY(address.isValid());
         QCOMPARE(address.scheme(), QString("https"));
         QVERIFY(!address.host().isEmpty());
+        QCOMPARE(user.Shown().size(), 0u);  // an opener that succeeds is not reported
+    }
+
+    // Where no browser can be started for the site, an error box gives its
+    // address; the window stays usable.
+    void aSiteNoBrowserCanShowIsNamedInAnErrorBox_data() {
+        QTest::addColumn<QString>("ending");  // the opener's; empty: none on the path
+        QTest::newRow("no opener on the path") << "";
+        QTest::newRow("the opener fails") << "exit 1";
+    }
+
+    void aSiteNoBrowserCanShowIsNamedInAnErrorBox() {
+        QFETCH(QString, ending);
+        DialogScript user({ClickButton("OK")});
+        {
+            const FakeOpener desktop(ending.isEmpty() ? std::nullopt : std::optional(ending));
+            QTest::mouseClick(window_->promotionLinks()[0], Qt::LeftButton);
+            QVERIFY(OpenersEnded());
+        }
+        QCOMPARE(user.Shown().size(), 1u);
+        const ShownDialog& error = user.Shown().front();
+        QCOMPARE(error.icon, QMessageBox::Critical);
+        QCOMPARE(error.text, QString("The site could not be opened in a browser. Its address is "
+                                     "\"https://developer.mozilla.org/\""));
     }
 
     void onlyAWholeLeftClickOnALinkOpensIt_data() {
@@ -57,7 +86,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, gesture);
         QFETCH(int, opened);
-        OpenedUrls desktop;
+        const FakeOpener desktop;
         QLabel* target = Named(label);
         if (gesture == "click") {
             QTest::mouseClick(target, Qt::LeftButton);
@@ -67,7 +96,8 @@ private slots:
             QTest::mousePress(target, Qt::LeftButton);
             QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(-20, 5));
         }
-        QCOMPARE(desktop.All().size(), opened);
+        QVERIFY(OpenersEnded());
+        QCOMPARE(desktop.Calls().size(), opened);
     }
 
     void linksAreDrawnInBlue_data() {

@@ -153,28 +153,33 @@ private slots:
     // it, root included; any other copy beside itself where it may.
     void folderDependsOnWhetherTheProgramIsInstalled_data() {
         QTest::addColumn<QString>("programFolder");  // under the scratch folder
-        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("marker");  // what is at the marker's path: "", "file", "folder"
         QTest::addColumn<bool>("cacheUsable");
         QTest::addColumn<QString>("tilesIn");  // "beside" or "cache"
-        QTest::newRow("a build folder: beside the program") << "build" << false << true << "beside";
+        QTest::newRow("a build folder: beside the program") << "build" << "" << true << "beside";
         QTest::newRow("a bin folder of the user's own: beside the program")
-            << "home/bin" << false << true << "beside";
-        QTest::newRow("an installed copy: the cache folder") << "prefix/bin" << true << true << "cache";
+            << "home/bin" << "" << true << "beside";
+        QTest::newRow("an installed copy: the cache folder") << "prefix/bin" << "file" << true << "cache";
         QTest::newRow("an installed copy, cache under a file: still the cache folder")
-            << "prefix/bin" << true << false << "cache";
+            << "prefix/bin" << "file" << false << "cache";
+        QTest::newRow("a folder at the marker's path: not installed, beside the program")
+            << "prefix/bin" << "folder" << true << "beside";
     }
 
     void folderDependsOnWhetherTheProgramIsInstalled() {
         QFETCH(QString, programFolder);
-        QFETCH(bool, installed);
+        QFETCH(QString, marker);
         QFETCH(bool, cacheUsable);
         QFETCH(QString, tilesIn);
+        const bool installed = marker == "file";
         const std::filesystem::path program = scratch_->filePath(programFolder).toStdString();
         std::filesystem::create_directories(program);
-        if (installed) {
-            const std::filesystem::path marker = program / kInstallMarker;
-            std::filesystem::create_directories(marker.parent_path());
-            QVERIFY(MakeFile(QString::fromStdString(marker.string())));
+        const std::filesystem::path markerPath = program / kInstallMarker;
+        if (marker == "file") {
+            std::filesystem::create_directories(markerPath.parent_path());
+            QVERIFY(MakeFile(QString::fromStdString(markerPath.string())));
+        } else if (marker == "folder") {
+            std::filesystem::create_directories(markerPath);
         }
         QString cacheFolder = CacheFolder();
         if (!cacheUsable) {

@@ -6,13 +6,13 @@ Run by run.sh on an X server and a session bus of its own; the argument is
 the orbelle program. Exits 0 when every check passes."""
 
 import os
-import shutil
-import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
+
+from reading import actions, application, check, descendant, failures, press, start, \
+    top_window, wait_for
 
 PROGRAM = os.path.abspath(sys.argv[1])
 ADDRESS = "https://developer.mozilla.org/"
@@ -32,75 +32,8 @@ READING_ORDER = [
     "Want to Make Money Online?",
     "Visit MDN Web Docs - Resources for Developers, by Developers"]
 
-failures = []
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what)
-    if not condition:
-        failures.append(what)
-
-
-def wait_for(find, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    return None
-
-
-def application(pid):
-    def find():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                return app
-        return None
-    return wait_for(find)
-
-
-def top_window(app, name, role=None, showing=False):
-    def find():
-        for window in app:
-            if (window is not None and window.name == name and window.childCount > 0
-                    and (role is None or window.getRoleName() == role)
-                    and (not showing or window.getState().contains(pyatspi.STATE_SHOWING))):
-                return window
-        return None
-    return wait_for(find)
-
-
-def descendant(root, name, role):
-    return pyatspi.findDescendant(root, lambda o: o.name == name and o.getRoleName() == role)
-
-
-def press(accessible):
-    action = accessible.queryAction()
-    for index in range(action.nActions):
-        if action.getName(index) == "Press":
-            action.doAction(index)
-            return
-
-
-def actions(accessible):
-    try:
-        action = accessible.queryAction()
-    except NotImplementedError:
-        return []
-    return [(action.getName(i), action.getKeyBinding(i)) for i in range(action.nActions)]
-
-
-def start(folder, environment):
-    program = os.path.join(folder, "orbelle")
-    shutil.copy(PROGRAM, program)
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-               **environment)
-    return subprocess.Popen([program], cwd=folder, env=env)
-
-
 def window_in_reading_order(folder):
-    # Qt hands an address to the desktop through the first xdg-open on the
+    # The window hands an address to the first xdg-open on the
     # path: this one notes it instead of starting a browser.
     opened = os.path.join(folder, "opened")
     os.mkdir(os.path.join(folder, "bin"))
@@ -108,7 +41,7 @@ def window_in_reading_order(folder):
     with open(desktop, "w") as script:
         script.write("#!/bin/sh\necho \"$1\" >> '%s'\n" % opened)
     os.chmod(desktop, 0o755)
-    process = start(folder, {"PATH": os.path.dirname(desktop) + os.pathsep + os.environ["PATH"]})
+    process = start(PROGRAM, folder, {"PATH": os.path.dirname(desktop) + os.pathsep + os.environ["PATH"]})
     try:
         app = application(process.pid)
         check(app is not None, "the program is on the accessibility bus")
@@ -159,7 +92,7 @@ def preview_without_tiles(folder):
     # A file where the working folder beside the program belongs, and the
     # cache folder under it: no tile can be written anywhere.
     open(os.path.join(folder, "_tmp"), "w").close()
-    process = start(folder, {"XDG_CACHE_HOME": os.path.join(folder, "_tmp", "cache")})
+    process = start(PROGRAM, folder, {"XDG_CACHE_HOME": os.path.join(folder, "_tmp", "cache")})
     try:
         app = application(process.pid)
         check(app is not None, "the program is on the accessibility bus")
