@@ -1,6 +1,5 @@
 // Writes the seed files of the fuzz corpora: small pictures and texts made
 // here, valid and damaged. Usage: make_fuzz_seeds <fuzz/corpus folder>
-#include "Bitmap32.h"
 #include "JpegCodec.h"
 #include "MakeTiles.h"
 
@@ -58,19 +57,6 @@ int main(int argc, char** argv) {
     shrink("enlarging", Gradient(7, 5), 20, 13);
     shrink("one-wide-window", Gradient(256, 2), 1, 2);
     shrink("odd-windows", Gradient(255, 9), 37, 4);
-
-    const std::string bitmap = corpus + "Bitmap/";
-    Save(bitmap + "tile.bmp", EncodeBitmap32(Gradient(5, 4)));
-    Bytes topDown = EncodeBitmap32(Gradient(3, 2));
-    topDown[22] = 0xFE, topDown[23] = topDown[24] = topDown[25] = 0xFF;  // height -2
-    Save(bitmap + "top-down.bmp", topDown);
-    Bytes packed = EncodeBitmap32(Gradient(3, 1));
-    packed[28] = 24;  // 24 bits: one row of 9 bytes padded to 12
-    packed.resize(54 + 12);
-    Save(bitmap + "24-bit.bmp", packed);
-    Bytes cutBitmap = EncodeBitmap32(Gradient(4, 4));
-    cutBitmap.resize(60);
-    Save(bitmap + "cut-short.bmp", cutBitmap);
 
     const std::string text = corpus + "PageText/";
     Save(text + "title.txt", std::string("<title>Rounded Corners - %prog_title%</title>\r\n\x01%prog_title%\x01Orbelle"));

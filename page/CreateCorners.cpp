@@ -1,6 +1,7 @@
 #include "CreateCorners.h"
 
 #include "FileIO.h"
+#include "FolderLock.h"
 #include "OrbelleError.h"
 #include "Snippet.h"
 #include "TileWindows.h"
@@ -29,6 +30,7 @@ void RefuseAPageThatIsATile(const std::filesystem::path& pagePath, TileFormat fo
 
 void CreateCorners(const std::filesystem::path& pagePath, const Settings& settings,
                    const FileWritten& written) {
+    const FolderLock setInProgress(pagePath.parent_path());  // the page with its own tiles
     MakeTiles(pagePath.parent_path(), settings, written);
     RefuseAPageThatIsATile(pagePath, settings.format);
     WritePage(pagePath, settings);
@@ -38,6 +40,7 @@ void CreateCorners(const std::filesystem::path& pagePath, const Settings& settin
 void CreateCornersForEmail(const std::filesystem::path& snippetPath, const EmailBox& box,
                            std::string_view baseUrl, const std::filesystem::path& previewPath,
                            const FileWritten& written) {
+    const FolderLock setInProgress(snippetPath.parent_path());
     // Transitional: the page tiles, until the box's corner tiles are made.
     MakeTiles(snippetPath.parent_path(), box.settings, written);
     RefuseAPageThatIsATile(snippetPath, box.settings.format);

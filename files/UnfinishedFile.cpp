@@ -1,0 +1,79 @@
+#include "UnfinishedFile.h"
+
+#include "FileError.h"
+
+#include <cerrno>
+#include <string>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+namespace orbelle {
+namespace {
+
+bool LockWithoutWaiting(int fd) {
+    int result;
+    do { result = ::flock(fd, LOCK_EX | LOCK_NB); } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// A name no other file of the folder has yet, as far as O_EXCL finds: the
+// process and a count, which a killed run's leftovers may share.
+std::string NextName() {
+    static unsigned count = 0;
+    return std::string(kUnfinishedPrefix) + std::to_string(::getpid()) + "-" + std::to_string(count++);
+}
+
+// Creates and locks a new file in the folder. The lock is taken only after
+// the file exists, so RemoveUnfinishedFiles of another run may take that
+// moment to remove it; a file that lost its name so is left for another.
+int CreateLocked(const std::filesystem::path& folder, std::filesystem::path& path) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = folder / NextName();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return -1;
+        struct stat info {};
+        if (LockWithoutWaiting(fd) && ::fstat(fd, &info) == 0 && info.st_nlink > 0) return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+}  // namespace
+
+UnfinishedFile::UnfinishedFile(const std::filesystem::path& target)
+    : target_(target), file_(CreateLocked(target.parent_path().empty() ? "." : target.parent_path(), path_)) {
+    if (file_.get() < 0) ThrowFileError("Cannot create file", target_, errno);
+}
+
+UnfinishedFile::~UnfinishedFile() {
+    if (!inPlace_) ::unlink(path_.c_str());
+}
+
+void UnfinishedFile::PutInPlace() {
+    // Renamed while still open and locked: until then it is never taken for
+    // a killed run's leftover.
+    if (::rename(path_.c_str(), target_.c_str()) != 0) ThrowFileError("Cannot create file", target_, errno);
+    inPlace_ = true;
+    if (file_.Release() != 0) ThrowWriteError(target_, errno);
+}
+
+void RemoveUnfinishedFiles(const std::filesystem::path& folder) {
+    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (listing == nullptr) return;
+    const int folderFd = ::dirfd(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!std::string_view(entry->d_name).starts_with(kUnfinishedPrefix)) continue;
+        const Descriptor file(::openat(folderFd, entry->d_name,
+                                       O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        // A file still locked is being written right now.
+        if (file.get() >= 0 && LockWithoutWaiting(file.get())) ::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::closedir(listing);
+}
+
+}  // namespace orbelle
