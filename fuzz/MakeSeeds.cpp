@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
     const Settings colours{};
 
     const std::string jpeg = corpus + "ShrinkSource/";
-    Save(jpeg + "corner1.jpg", EncodeJpeg(DrawTile(kTileWindows[0], colours)));
-    Save(jpeg + "side3.jpg", EncodeJpeg(DrawTile(kTileWindows[6], colours)));
+    Save(jpeg + "corner1.jpg", EncodeJpeg(DrawTile(TileWindowAt(0, 0), colours)));
+    Save(jpeg + "side3.jpg", EncodeJpeg(DrawTile(TileWindowAt(1, 0), colours)));
     Save(jpeg + "one-pixel.jpg", EncodeJpeg(Gradient(1, 1)));
     Save(jpeg + "wide.jpg", EncodeJpeg(Gradient(200, 3)));
     Bytes cut = EncodeJpeg(Gradient(48, 40));
@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
         bytes.insert(bytes.end(), source.pixels.begin(), source.pixels.end());
         Save(sizes + name, bytes);
     };
-    shrink("corner1-41", DrawTile(kTileWindows[0], colours), 41, 41);
-    shrink("side3-25", DrawTile(kTileWindows[6], colours), 25, 25);
+    shrink("corner1-41", DrawTile(TileWindowAt(0, 0), colours), 41, 41);
+    shrink("side3-25", DrawTile(TileWindowAt(1, 0), colours), 25, 25);
     shrink("enlarging", Gradient(7, 5), 20, 13);
     shrink("one-wide-window", Gradient(256, 2), 1, 2);
     shrink("odd-windows", Gradient(255, 9), 37, 4);

@@ -19,8 +19,8 @@ void SaveTile(const RgbImage& raster, const std::filesystem::path& path, int til
 }
 
 constexpr Settings kDefault{};
-const TileWindow& kCorner1 = kTileWindows[0];
-const TileWindow& kSide3 = kTileWindows[6];
+const TileWindow& kCorner1 = TileWindowAt(0, 0);
+const TileWindow& kSide3 = TileWindowAt(1, 0);  // the left side, the one window less high
 
 // Natural order, from the example tables of the JPEG standard (Annex K).
 constexpr int kLuminance[64] = {
