@@ -114,7 +114,7 @@ void WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint
     if (replacing) KeepOwnerAndMode(file.fd(), old, path);
     if (const int error = WriteAll(file.fd(), bytes); error != 0) ThrowWriteError(path, error);
     Observe(FileStep::Written, path);
-    file.PutInPlace();
+    file.PutInPlace(replacing);
     Observe(FileStep::PutInPlace, path);
 }
 

@@ -3,6 +3,7 @@
 #include "FileError.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 
 #include <dirent.h>
@@ -26,12 +27,16 @@ std::string NextName() {
     return std::string(kUnfinishedPrefix) + std::to_string(::getpid()) + "-" + std::to_string(count++);
 }
 
-// Creates and locks a new file in the folder. The lock is taken only after
-// the file exists, so RemoveUnfinishedFiles of another run may take that
-// moment to remove it; a file that lost its name so is left for another.
-int CreateLocked(const std::filesystem::path& folder, std::filesystem::path& path) {
+// Creates and locks a new file beside the target. The lock is taken only
+// after the file exists, so RemoveUnfinishedFiles of another run may take
+// that moment to remove it; a file that lost its name so is left for another.
+// The folder is the target's text up to its last slash: taken apart as a
+// path, it cost more than the rest of a file's write.
+int CreateLocked(const std::filesystem::path& target, std::filesystem::path& path) {
+    const std::string& text = target.native();
+    const std::string folder = text.substr(0, text.rfind('/') + 1);  // "" for a bare name
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path = folder / NextName();
+        path = folder + NextName();
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return -1;
@@ -46,7 +51,7 @@ int CreateLocked(const std::filesystem::path& folder, std::filesystem::path& pat
 }  // namespace
 
 UnfinishedFile::UnfinishedFile(const std::filesystem::path& target)
-    : target_(target), file_(CreateLocked(target.parent_path().empty() ? "." : target.parent_path(), path_)) {
+    : target_(target), file_(CreateLocked(target, path_)) {
     if (file_.get() < 0) ThrowFileError("Cannot create file", target_, errno);
 }
 
@@ -54,11 +59,20 @@ UnfinishedFile::~UnfinishedFile() {
     if (!inPlace_) ::unlink(path_.c_str());
 }
 
-void UnfinishedFile::PutInPlace() {
+void UnfinishedFile::PutInPlace(bool replacing) {
     // Renamed while still open and locked: until then it is never taken for
-    // a killed run's leftover.
-    if (::rename(path_.c_str(), target_.c_str()) != 0) ThrowFileError("Cannot create file", target_, errno);
-    inPlace_ = true;
+    // a killed run's leftover. An existing file is swapped with it rather
+    // than renamed over: ext4 writes a file renamed over another out to disk
+    // at once, which cost a tile set several times its own time; the old
+    // file, now under this one's name, is removed right after.
+    if (replacing && ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
+        inPlace_ = true;
+        ::unlink(path_.c_str());
+    } else if (::rename(path_.c_str(), target_.c_str()) == 0) {
+        inPlace_ = true;
+    } else {
+        ThrowFileError("Cannot create file", target_, errno);
+    }
     if (file_.Release() != 0) ThrowWriteError(target_, errno);
 }
 

@@ -25,10 +25,11 @@ public:
 
     int fd() const { return file_.get(); }
 
-    // Renames it over the target, which then holds the new content whole.
-    // Throws "Cannot create file ..." when the rename fails and "Stream write
-    // error" when closing reports a delayed write error.
-    void PutInPlace();
+    // Gives it the target's name, which then holds the new content whole,
+    // replacing the file there if there is one. Throws "Cannot create file
+    // ..." when the rename fails and "Stream write error" when closing
+    // reports a delayed write error.
+    void PutInPlace(bool replacing);
 
 private:
     std::filesystem::path target_;
