@@ -72,13 +72,12 @@ void WriteDirectly(const std::filesystem::path& path, std::span<const std::uint8
 // The new file takes the old one's owner, where the system allows (root
 // writing a user's page), and then its permissions, which a change of owner
 // may clear.
-void KeepOwnerAndMode(int fd, const struct stat& old, const std::filesystem::path& path) {
-    struct stat made {};
-    if (::fstat(fd, &made) != 0) ThrowFileError("Cannot create file", path, errno);
+void KeepOwnerAndMode(const UnfinishedFile& file, const struct stat& old, const std::filesystem::path& path) {
+    const struct stat& made = file.made();
     if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
-        (void)::fchown(fd, old.st_uid, old.st_gid);
+        (void)::fchown(file.fd(), old.st_uid, old.st_gid);
     }
-    if ((made.st_mode & 07777) != (old.st_mode & 07777) && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    if ((made.st_mode & 07777) != (old.st_mode & 07777) && ::fchmod(file.fd(), old.st_mode & 07777) != 0) {
         ThrowFileError("Cannot create file", path, errno);
     }
 }
@@ -111,7 +110,7 @@ void WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint
     }
     UnfinishedFile file(destination);
     Observe(FileStep::Created, path);
-    if (replacing) KeepOwnerAndMode(file.fd(), old, path);
+    if (replacing) KeepOwnerAndMode(file, old, path);
     if (const int error = WriteAll(file.fd(), bytes); error != 0) ThrowWriteError(path, error);
     Observe(FileStep::Written, path);
     file.PutInPlace(replacing);

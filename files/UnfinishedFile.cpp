@@ -32,7 +32,7 @@ std::string NextName() {
 // that moment to remove it; a file that lost its name so is left for another.
 // The folder is the target's text up to its last slash: taken apart as a
 // path, it cost more than the rest of a file's write.
-int CreateLocked(const std::filesystem::path& target, std::filesystem::path& path) {
+int CreateLocked(const std::filesystem::path& target, std::filesystem::path& path, struct stat& info) {
     const std::string& text = target.native();
     const std::string folder = text.substr(0, text.rfind('/') + 1);  // "" for a bare name
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -40,7 +40,6 @@ int CreateLocked(const std::filesystem::path& target, std::filesystem::path& pat
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return -1;
-        struct stat info {};
         if (LockWithoutWaiting(fd) && ::fstat(fd, &info) == 0 && info.st_nlink > 0) return fd;
         ::close(fd);
     }
@@ -51,7 +50,7 @@ int CreateLocked(const std::filesystem::path& target, std::filesystem::path& pat
 }  // namespace
 
 UnfinishedFile::UnfinishedFile(const std::filesystem::path& target)
-    : target_(target), file_(CreateLocked(target, path_)) {
+    : target_(target), file_(CreateLocked(target, path_, made_)) {
     if (file_.get() < 0) ThrowFileError("Cannot create file", target_, errno);
 }
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include <sys/stat.h>
+
 namespace orbelle {
 
 // How the name of a file that is still being written begins: hidden, and
@@ -24,6 +26,8 @@ public:
     UnfinishedFile& operator=(const UnfinishedFile&) = delete;
 
     int fd() const { return file_.get(); }
+    // What fstat said of it when it was made: its owner, group and mode.
+    const struct stat& made() const { return made_; }
 
     // Gives it the target's name, which then holds the new content whole,
     // replacing the file there if there is one. Throws "Cannot create file
@@ -34,6 +38,7 @@ public:
 private:
     std::filesystem::path target_;
     std::filesystem::path path_;
+    struct stat made_ {};
     Descriptor file_;
     bool inPlace_ = false;
 };

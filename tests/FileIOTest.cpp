@@ -164,6 +164,22 @@ TEST(FileIO, AReplacedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes) {
     EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"f", "fresh"}));
 }
 
+// Root replacing another user's file leaves it theirs.
+TEST(FileIO, AFileReplacedByRootKeepsItsOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file away";
+    TestFolder folder;
+    WriteText(folder / "page.html", "old");
+    ASSERT_EQ(::chown((folder / "page.html").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod((folder / "page.html").c_str(), 0640), 0);
+    WriteText(folder / "page.html", "new");
+    struct stat info {};
+    ASSERT_EQ(::stat((folder / "page.html").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadText(folder / "page.html"), "new");
+}
+
 // Through a symbolic link the file it names is replaced, the link kept.
 TEST(FileIO, ALinkIsFollowedAndKept) {
     TestFolder folder;
