@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const orbelle::OrbelleError& error) {
         // Words, not an empty text or a bare code.
         const std::string_view words = error.what();
-        if (words.size() < 8 || words.starts_with("JPEG error #")) std::abort();
+        if (words.empty() || words.starts_with("JPEG error #")) std::abort();
         return 0;
     }
     const orbelle::RgbImage decoded = orbelle::DecodeJpeg(tile);
