@@ -2,6 +2,7 @@
 
 #include "FileError.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -23,7 +24,7 @@ bool LockWithoutWaiting(int fd) {
 // A name no other file of the folder has yet, as far as O_EXCL finds: the
 // process and a count, which a killed run's leftovers may share.
 std::string NextName() {
-    static unsigned count = 0;
+    static std::atomic<unsigned> count = 0;
     return std::string(kUnfinishedPrefix) + std::to_string(::getpid()) + "-" + std::to_string(count++);
 }
 
