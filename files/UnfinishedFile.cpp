@@ -80,6 +80,8 @@ void RemoveUnfinishedFiles(const std::filesystem::path& folder) {
     DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
     if (listing == nullptr) return;
     const int folderFd = ::dirfd(listing);
+    // One thread reads this listing; readdir_r is deprecated.
+    // cppcheck-suppress readdirCalled
     while (const dirent* entry = ::readdir(listing)) {
         if (!std::string_view(entry->d_name).starts_with(kUnfinishedPrefix)) continue;
         const Descriptor file(::openat(folderFd, entry->d_name,

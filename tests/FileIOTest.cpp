@@ -235,7 +235,7 @@ TEST(FolderLock, RemovesWhatKilledRunsLeftButNotFilesBeingWritten) {
     WriteText(left, "half a tile");
     WriteText(busy, "being written");
     const int writer = ::open(busy.c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    EXPECT_EQ(::flock(writer, LOCK_EX), 0);
     { const FolderLock held(folder.path()); }
     EXPECT_EQ(Names(folder.path()),
               (std::vector<std::string>{std::string(kUnfinishedPrefix) + "98-0", "corner1.jpg"}));
