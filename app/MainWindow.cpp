@@ -72,8 +72,34 @@ Control* Placed(Control* control, int left, int top, int width, int height) {
     return control;
 }
 
-PictureBox* PreviewCell(QWidget* parent, int left, int top, int size) {
-    return Placed(new PictureBox(parent), left, top, size, size);
+// Where a preview set's grid begins and how far apart its cells are.
+struct PreviewGrid {
+    int left;
+    int top;
+    int step;
+    int size;  // of a cell
+};
+constexpr PreviewGrid kLargeGrid{232, 184, 40, 41};
+constexpr PreviewGrid kSmallGrid{256, 208, 24, 25};
+
+PictureBox* PreviewCell(QWidget* parent, const PreviewGrid& grid, const TileWindow& window) {
+    return Placed(new PictureBox(parent), grid.left + grid.step * window.column,
+                  grid.top + grid.step * window.row, grid.size, grid.size);
+}
+
+// Makes the cells of the tiles of one figure, in the order of the tile files.
+void CreateCells(QWidget* parent, std::array<PictureBox*, 8>& cells, const PreviewGrid& grid,
+                 Figure figure) {
+    for (std::size_t tile = 0; tile < kTileWindows.size(); ++tile) {
+        if (kTileWindows[tile].figure == figure) {
+            cells[tile] = PreviewCell(parent, grid, kTileWindows[tile]);
+        }
+    }
+}
+
+Shape* PreviewCentre(QWidget* parent, const PreviewGrid& grid, Colour colour) {
+    return Placed(new Shape(parent, colour, Shape::Outline::None), grid.left + grid.step,
+                  grid.top + grid.step, grid.size, grid.size);
 }
 
 }  // namespace
@@ -133,11 +159,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 void MainWindow::createLargeCorners() {
     previewBackground_ = Placed(new Shape(this, settings_.background, Shape::Outline::None), 216,
                                 168, 152, 152);
-    std::array<PictureBox*, 8>& cells = largePreview_.cells;
-    cells[0] = PreviewCell(this, 232, 184, 41);
-    cells[1] = PreviewCell(this, 312, 184, 41);
-    cells[2] = PreviewCell(this, 232, 264, 41);
-    cells[3] = PreviewCell(this, 312, 264, 41);
+    CreateCells(this, largePreview_.cells, kLargeGrid, Figure::Disc);
 }
 
 void MainWindow::createColourChoosers() {
@@ -154,13 +176,8 @@ void MainWindow::createColourChoosers() {
 
 void MainWindow::createLargeSidesAndCentre() {
     previewLabel_ = new Label(this, {216, 152}, "Preview", BoldFont());
-    std::array<PictureBox*, 8>& cells = largePreview_.cells;
-    cells[4] = PreviewCell(this, 272, 184, 41);
-    cells[5] = PreviewCell(this, 312, 224, 41);
-    cells[6] = PreviewCell(this, 232, 224, 41);
-    cells[7] = PreviewCell(this, 272, 264, 41);
-    largePreview_.centre =
-        Placed(new Shape(this, settings_.corner, Shape::Outline::None), 272, 224, 41, 41);
+    CreateCells(this, largePreview_.cells, kLargeGrid, Figure::Square);
+    largePreview_.centre = PreviewCentre(this, kLargeGrid, settings_.corner);
 }
 
 void MainWindow::createBanner() {
@@ -195,17 +212,9 @@ void MainWindow::createInstructions() {
 void MainWindow::createSmallSet() {
     previewFrame_ = Placed(new Bevel(this), 216, 168, 153, 153);
     sizeLabel_ = new Label(this, {32, 264}, "Corner size:", BoldFont());
-    std::array<PictureBox*, 8>& cells = smallPreview_.cells;
-    cells[0] = PreviewCell(this, 256, 208, 25);
-    cells[1] = PreviewCell(this, 304, 208, 25);
-    cells[2] = PreviewCell(this, 256, 256, 25);
-    cells[3] = PreviewCell(this, 304, 256, 25);
-    cells[4] = PreviewCell(this, 280, 208, 25);
-    cells[5] = PreviewCell(this, 304, 232, 25);
-    cells[6] = PreviewCell(this, 256, 232, 25);
-    cells[7] = PreviewCell(this, 280, 256, 25);
-    smallPreview_.centre =
-        Placed(new Shape(this, settings_.corner, Shape::Outline::None), 280, 232, 25, 25);
+    CreateCells(this, smallPreview_.cells, kSmallGrid, Figure::Disc);
+    CreateCells(this, smallPreview_.cells, kSmallGrid, Figure::Square);
+    smallPreview_.centre = PreviewCentre(this, kSmallGrid, settings_.corner);
     for (QWidget* control : smallPreview_.controls()) {
         control->hide();
     }
@@ -382,9 +391,12 @@ QList<QWidget*> MainWindow::controlsInReadingOrder() const {
     // The cells row by row. Only the set of the selected size shows; the
     // other is there, hidden, as it is for the window's own drawing.
     for (const PreviewSet* set : {&largePreview_, &smallPreview_}) {
-        const std::array<PictureBox*, 8>& cells = set->cells;
-        controls << cells[0] << cells[4] << cells[1] << cells[6] << set->centre << cells[5]
-                 << cells[2] << cells[7] << cells[3];
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const bool middle = row == 1 && column == 1;
+                controls << (middle ? static_cast<QWidget*>(set->centre) : set->cellAt(row, column));
+            }
+        }
     }
     controls << sizeLabel_ << largeButton_ << smallButton_ << createButton_ << promotionLinks_[1]
              << promotionLinks_[0];
@@ -396,9 +408,15 @@ const MainWindow::PreviewSet& MainWindow::previewOf(CornerSize size) const {
     return size == CornerSize::Large ? largePreview_ : smallPreview_;
 }
 
+PictureBox* MainWindow::PreviewSet::cellAt(int row, int column) const {
+    return cells[std::size_t(TileIndexAt(row, column))];
+}
+
 std::array<QWidget*, 9> MainWindow::PreviewSet::controls() const {
-    return {cells[0], cells[1], cells[2], cells[3], cells[4],
-            cells[5], cells[6], cells[7], centre};
+    std::array<QWidget*, 9> controls{};
+    std::copy(cells.begin(), cells.end(), controls.begin());
+    controls.back() = centre;
+    return controls;
 }
 
 }  // namespace orbelle

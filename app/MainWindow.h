@@ -29,11 +29,13 @@ public:
     // One preview set: eight cells round a centre square in the corner
     // colour. Only the set of the selected corner size shows.
     struct PreviewSet {
-        // In the order of the tile set's files: the four corners (top-left,
-        // top-right, bottom-left, bottom-right), then the top, right, left
-        // and bottom sides.
+        // In the order of the tile set's files (kTileWindows), each at its
+        // window's row and column of the box.
         std::array<PictureBox*, 8> cells{};
         Shape* centre = nullptr;
+
+        // The cell at the row and column (0 to 2), which is not the middle.
+        PictureBox* cellAt(int row, int column) const;
 
         // The cells and the centre, which show and hide together.
         std::array<QWidget*, 9> controls() const;

@@ -8,10 +8,16 @@ namespace orbelle {
 
 namespace {
 
-// The tile cells of a preview set in the order of the tile files.
-constexpr std::array<const char*, 8> kCellNames{
-    "Top-left corner", "Top-right corner", "Bottom-left corner", "Bottom-right corner",
-    "Top side",        "Right side",       "Left side",          "Bottom side"};
+// A cell by its place in the box: "Top-left corner", "Right side".
+QString CellName(const TileWindow& window) {
+    constexpr std::array<const char*, 3> kRows{"Top", "", "Bottom"};
+    constexpr std::array<const char*, 3> kColumns{"Left", "", "Right"};
+    const QString row = kRows[std::size_t(window.row)];
+    const QString column = kColumns[std::size_t(window.column)];
+    if (row.isEmpty()) return column + " side";
+    if (column.isEmpty()) return row + " side";
+    return row + "-" + column.toLower() + " corner";
+}
 
 }  // namespace
 
@@ -20,11 +26,11 @@ void SetScreenReaderName(QWidget& control, const QString& name, const QString& d
     control.setAccessibleDescription(description);
 }
 
-QString TileSizeText(CornerSize size) { return QString("%1 by %1 pixels").arg(TileSize(size)); }
+QString TileSizeText(CornerSize size) { return QString("%1 by %1 pixels").arg(size.pixels); }
 
 void NamePreviewCells(const std::array<PictureBox*, 8>& cells) {
     for (std::size_t cell = 0; cell < cells.size(); ++cell) {
-        cells[cell]->setAccessibleName(kCellNames[cell]);
+        cells[cell]->setAccessibleName(CellName(kTileWindows[cell]));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "TilePicture.h"
 
-#include "FileIO.h"
 #include "JpegCodec.h"
 #include "RgbImage.h"
 
@@ -24,7 +23,7 @@ QImage ToQImage(const RgbImage& picture) {
 }  // namespace
 
 QPixmap ReadTilePicture(const std::filesystem::path& path) {
-    return QPixmap::fromImage(ToQImage(DecodeJpeg(ReadWholeFile(path))));
+    return QPixmap::fromImage(ToQImage(ReadJpegFile(path)));
 }
 
 }  // namespace orbelle

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int tileSize =
-        orbelle::TileSize(argv[1][0] == 'l' ? orbelle::CornerSize::Large : orbelle::CornerSize::Small);
+        (argv[1][0] == 'l' ? orbelle::CornerSize::Large : orbelle::CornerSize::Small).pixels;
     for (const orbelle::TileWindow& window : orbelle::kTileWindows) {
         const orbelle::RgbImage raster = orbelle::DrawTile(window, {orbelle::kWhite, orbelle::kBlue});
         const orbelle::RgbImage tile =

@@ -2,8 +2,8 @@
 // little more than the JPEG work it cannot avoid: compare MakeTiles with that
 // floor (the same 16 encodes and 8 decodes in memory), with its file steps
 // alone and with the shrink.
-#include "Bitmap32.h"
 #include "FileIO.h"
+#include "FolderLock.h"
 #include "HeapCounter.h"
 #include "JpegCodec.h"
 #include "LinearShrink.h"
@@ -106,33 +106,27 @@ void BM_CodecFloor(benchmark::State& state) {
     for (auto _ : state) floor.Run();
 }
 
-// The file steps of MakeTiles and nothing else: per tile the same three whole
-// files written and two read back, each under its lock, with the same bytes.
+// The file steps of MakeTiles and nothing else: the folder held, and per
+// tile the finished file written whole and put in place, with the same bytes.
 class FileSteps {
 public:
-    FileSteps(int n, const std::filesystem::path& folder) {
+    FileSteps(int n, const std::filesystem::path& folder) : folder_(folder) {
         const std::vector<RgbImage> rasters = Rasters();
         for (std::size_t i = 0; i < rasters.size(); ++i) {
-            const RgbImage tile = TilePicture(rasters[i], n);
-            tiles_.push_back({folder / kTileWindows[i].fileName, EncodeJpeg(rasters[i]),
-                              EncodeBitmap32(tile), EncodeJpeg(tile)});
+            tiles_.push_back({folder / kTileWindows[i].fileName, EncodeJpeg(TilePicture(rasters[i], n))});
         }
     }
     void Run() const {
-        for (const Tile& tile : tiles_) {
-            WriteWholeFile(tile.path, tile.window);
-            benchmark::DoNotOptimize(ReadWholeFile(tile.path));
-            WriteWholeFile(tile.path, tile.bitmap);
-            benchmark::DoNotOptimize(ReadWholeFile(tile.path));
-            WriteWholeFile(tile.path, tile.jpeg);
-        }
+        const FolderLock held(folder_);
+        for (const Tile& tile : tiles_) WriteWholeFile(tile.path, tile.jpeg);
     }
 
 private:
     struct Tile {
         std::filesystem::path path;
-        Bytes window, bitmap, jpeg;
+        Bytes jpeg;
     };
+    std::filesystem::path folder_;
     std::vector<Tile> tiles_;
 };
 

@@ -95,6 +95,10 @@ int main(int argc, char** argv) {
         } else {
             orbelle::CreateCorners(request.pagePath, request.settings, print);
         }
+    } catch (const orbelle::OrbelleError& error) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "orbelle-make: %s\n", orbelle::CommandLineText(error).c_str());
+        return 1;
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "orbelle-make: %s\n", orbelle::DisplayText(error.what()).c_str());

@@ -15,25 +15,38 @@ namespace orbelle {
 // for buffers that are written in full right after; Bytes(n, 0) clears them.
 using Bytes = std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>>;
 
-// Creates the file, or replaces the content of an existing one, and writes
-// every byte. Nothing is changed until the file is held exclusively; a write
-// that cannot complete leaves the file cut short.
-// Throws "Cannot create file "<full path>". <reason>" or "Stream write error".
+// Makes the bytes the whole content of the file at the path, put in place at
+// once: they go into a new file in the same folder (UnfinishedFile.h), which
+// is then renamed over the name, so the name holds the old file or the new
+// one, complete, and never anything between. A file replaced keeps its
+// permissions, and its owner where the system lets it; a symbolic link is
+// followed and the file it names replaced. A name that is not a regular file
+// (a device, a pipe) is written directly; a pipe that nothing reads fails at
+// once rather than waiting.
+// Throws "Cannot create file "<full path>". <reason>" when the file cannot be
+// created or replaced (the folder missing or not writable, the file read-only)
+// or "Stream write error", with the file and the reason as its detail, when
+// the bytes cannot all be written. Either way the name keeps what it held
+// (a device or pipe excepted) and no other file is left behind.
 void WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
-// Reads the whole of a regular file, as long as it was when opened; others
-// may read it meanwhile but not write it.
+// Reads the whole of a regular file, as long as it was when opened.
 // Throws "Cannot open file "<full path>". <reason>" or "Stream read error".
 Bytes ReadWholeFile(const std::filesystem::path& path);
 
 // The absolute, normalised form of a path, as error messages name it.
 std::string FullPath(const std::filesystem::path& path);
 
-// A seam for tests that make the world change between the steps of an
-// operation (a file removed after it was written, say): the observer is
-// called after every whole-file write or read that succeeded. Empty by
+// A seam for tests that stop or change the world between the steps of a write
+// or after a read: the observer is called after each step that succeeded,
+// with the path asked for. It may throw, as a failing step would. Empty by
 // default; pass {} to remove it.
-enum class FileStep { Written, Read };
+enum class FileStep {
+    Created,     // the new file beside the name exists, still empty
+    Written,     // every byte is in it
+    PutInPlace,  // it holds the name (or a device or pipe was written)
+    Read,
+};
 using FileStepObserver = std::function<void(FileStep step, const std::filesystem::path& path)>;
 void SetFileStepObserver(FileStepObserver observer);
 

@@ -1,6 +1,5 @@
 // Writes the seed files of the fuzz corpora: small pictures and texts made
 // here, valid and damaged. Usage: make_fuzz_seeds <fuzz/corpus folder>
-#include "Bitmap32.h"
 #include "JpegCodec.h"
 #include "MakeTiles.h"
 
@@ -35,8 +34,8 @@ int main(int argc, char** argv) {
     const Settings colours{};
 
     const std::string jpeg = corpus + "ShrinkSource/";
-    Save(jpeg + "corner1.jpg", EncodeJpeg(DrawTile(kTileWindows[0], colours)));
-    Save(jpeg + "side3.jpg", EncodeJpeg(DrawTile(kTileWindows[6], colours)));
+    Save(jpeg + "corner1.jpg", EncodeJpeg(DrawTile(TileWindowAt(0, 0), colours)));
+    Save(jpeg + "side3.jpg", EncodeJpeg(DrawTile(TileWindowAt(1, 0), colours)));
     Save(jpeg + "one-pixel.jpg", EncodeJpeg(Gradient(1, 1)));
     Save(jpeg + "wide.jpg", EncodeJpeg(Gradient(200, 3)));
     Bytes cut = EncodeJpeg(Gradient(48, 40));
@@ -53,24 +52,11 @@ int main(int argc, char** argv) {
         bytes.insert(bytes.end(), source.pixels.begin(), source.pixels.end());
         Save(sizes + name, bytes);
     };
-    shrink("corner1-41", DrawTile(kTileWindows[0], colours), 41, 41);
-    shrink("side3-25", DrawTile(kTileWindows[6], colours), 25, 25);
+    shrink("corner1-41", DrawTile(TileWindowAt(0, 0), colours), 41, 41);
+    shrink("side3-25", DrawTile(TileWindowAt(1, 0), colours), 25, 25);
     shrink("enlarging", Gradient(7, 5), 20, 13);
     shrink("one-wide-window", Gradient(256, 2), 1, 2);
     shrink("odd-windows", Gradient(255, 9), 37, 4);
-
-    const std::string bitmap = corpus + "Bitmap/";
-    Save(bitmap + "tile.bmp", EncodeBitmap32(Gradient(5, 4)));
-    Bytes topDown = EncodeBitmap32(Gradient(3, 2));
-    topDown[22] = 0xFE, topDown[23] = topDown[24] = topDown[25] = 0xFF;  // height -2
-    Save(bitmap + "top-down.bmp", topDown);
-    Bytes packed = EncodeBitmap32(Gradient(3, 1));
-    packed[28] = 24;  // 24 bits: one row of 9 bytes padded to 12
-    packed.resize(54 + 12);
-    Save(bitmap + "24-bit.bmp", packed);
-    Bytes cutBitmap = EncodeBitmap32(Gradient(4, 4));
-    cutBitmap.resize(60);
-    Save(bitmap + "cut-short.bmp", cutBitmap);
 
     const std::string text = corpus + "PageText/";
     Save(text + "title.txt", std::string("<title>Rounded Corners - %prog_title%</title>\r\n\x01%prog_title%\x01Orbelle"));

@@ -13,7 +13,6 @@ foreach(seed
     ShrinkSource/cut-short.jpg ShrinkSource/not-a-picture.jpg
     KernelsAgree/corner1-41 KernelsAgree/side3-25 KernelsAgree/enlarging
     KernelsAgree/one-wide-window KernelsAgree/odd-windows
-    Bitmap/tile.bmp Bitmap/top-down.bmp Bitmap/24-bit.bmp Bitmap/cut-short.bmp
     PageText/title.txt PageText/colours.txt PageText/line-ends.txt)
   set(made "${SCRATCH}/new/corpus/${seed}")
   if(NOT EXISTS "${made}")

@@ -25,12 +25,4 @@ bool ProcessorRuns(InstructionSet set) {
     return false;
 }
 
-InstructionSet FastestInstructionSet() {
-    InstructionSet fastest = InstructionSet::Plain;
-    for (const InstructionSet set : kInstructionSets) {
-        if (ProcessorRuns(set)) fastest = set;
-    }
-    return fastest;
-}
-
 }  // namespace orbelle

@@ -4,10 +4,10 @@
 #include <string_view>
 
 // Code for particular processor instructions is chosen one way throughout:
-// a piece of work with such versions (a shrink kernel, the bitmap rows) has a
-// plain one too, and takes the fastest version that ProcessorRuns allows,
-// chosen once per plan or picture, never per row. Tests ask for each version
-// by its set and hold it to the plain one.
+// a piece of work with such versions (a shrink kernel) has a plain one too,
+// and takes the fastest version that ProcessorRuns allows, chosen once per
+// plan, never per row. Tests ask for each version by its set and hold it to
+// the plain one.
 //
 // x86-64 code sits in #if ORBELLE_X86_64. A function that uses AVX2 is marked
 // ORBELLE_AVX2, and only such functions are compiled for it: what they call
@@ -35,8 +35,5 @@ std::string_view NameOf(InstructionSet set);
 
 // Whether this build has code for the set and this processor runs it.
 bool ProcessorRuns(InstructionSet set);
-
-// The last set in kInstructionSets that the processor runs.
-InstructionSet FastestInstructionSet();
 
 }  // namespace orbelle

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <string>
 
 namespace orbelle {
 namespace {
@@ -36,8 +35,9 @@ extern "C" unsigned char* AllocateImage(void* context, unsigned width, unsigned 
     }
 }
 
-[[noreturn]] void ThrowJpegError(int code) {
-    throw OrbelleError("JPEG error #" + std::to_string(code));
+// The library's own words, which say what is wrong with the data.
+[[noreturn]] void ThrowJpegError(const char* words) {
+    throw OrbelleError(words[0] != '\0' ? words : "JPEG library error");
 }
 
 }  // namespace
@@ -46,9 +46,10 @@ Bytes EncodeJpeg(const RgbImage& image) {
     unsigned char* data = nullptr;
     std::size_t size = 0;
     int code = 0;
+    char words[JPEG_SHIM_MESSAGE_SIZE];
     if (!jpeg_shim_encode_rgb(image.pixels.data(), unsigned(image.width), unsigned(image.height),
-                              &data, &size, &code)) {
-        ThrowJpegError(code);
+                              &data, &size, &code, words)) {
+        ThrowJpegError(words);
     }
     MallocBuffer owner(data);
     Bytes file(size);
@@ -59,10 +60,20 @@ Bytes EncodeJpeg(const RgbImage& image) {
 RgbImage DecodeJpeg(std::span<const std::uint8_t> jpeg) {
     RgbImage image;
     int code = 0;
-    if (!jpeg_shim_decode_rgb(jpeg.data(), jpeg.size(), AllocateImage, &image, &code)) {
-        ThrowJpegError(code);
+    char words[JPEG_SHIM_MESSAGE_SIZE];
+    if (!jpeg_shim_decode_rgb(jpeg.data(), jpeg.size(), AllocateImage, &image, &code, words)) {
+        ThrowJpegError(words);
     }
     return image;
+}
+
+RgbImage ReadJpegFile(const std::filesystem::path& path) {
+    const Bytes file = ReadWholeFile(path);
+    try {
+        return DecodeJpeg(file);
+    } catch (const OrbelleError& error) {
+        throw OrbelleError("Cannot read picture \"" + FullPath(path) + "\". " + error.what());
+    }
 }
 
 }  // namespace orbelle

@@ -8,14 +8,19 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
-/* Records the message code and jumps back to the guarded function. */
+_Static_assert(JPEG_SHIM_MESSAGE_SIZE >= JMSG_LENGTH_MAX, "room for every message");
+
+/* Keeps the library's own words for the error and jumps back to the guarded
+   function. */
 struct shim_error {
     struct jpeg_error_mgr pub;
     jmp_buf jump;
+    char* message;
 };
 
 static void shim_error_exit(j_common_ptr cinfo) {
     struct shim_error* error = (struct shim_error*)cinfo->err;
+    (*cinfo->err->format_message)(cinfo, error->message);
     longjmp(error->jump, 1);
 }
 
@@ -27,8 +32,10 @@ static void shim_emit_message(j_common_ptr cinfo, int level) {
 
 static void shim_output_message(j_common_ptr cinfo) { (void)cinfo; }
 
-static void shim_init_error(struct shim_error* error) {
+static void shim_init_error(struct shim_error* error, char* message) {
     jpeg_std_error(&error->pub);
+    error->message = message;
+    message[0] = '\0';
     error->pub.error_exit = shim_error_exit;
     error->pub.emit_message = shim_emit_message;
     error->pub.output_message = shim_output_message;
@@ -103,10 +110,11 @@ static int encode_guarded(struct encode_job* job) {
 }
 
 int jpeg_shim_encode_rgb(const unsigned char* rgb, unsigned width, unsigned height,
-                         unsigned char** jpeg, size_t* jpeg_size, int* error_code) {
+                         unsigned char** jpeg, size_t* jpeg_size, int* error_code,
+                         char* error_message) {
     struct encode_job job;
     memset(&job, 0, sizeof job);
-    shim_init_error(&job.error);
+    shim_init_error(&job.error, error_message);
     job.cinfo.err = &job.error.pub;
     job.rgb = rgb;
     job.width = width;
@@ -159,10 +167,10 @@ static int decode_guarded(struct decode_job* job) {
 }
 
 int jpeg_shim_decode_rgb(const unsigned char* jpeg, size_t jpeg_size, jpeg_shim_allocate allocate,
-                         void* context, int* error_code) {
+                         void* context, int* error_code, char* error_message) {
     struct decode_job job;
     memset(&job, 0, sizeof job);
-    shim_init_error(&job.error);
+    shim_init_error(&job.error, error_message);
     job.cinfo.err = &job.error.pub;
     job.jpeg = jpeg;
     job.jpeg_size = jpeg_size;

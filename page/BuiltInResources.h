@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,9 +16,8 @@ struct BuiltInResource {
 // Every built-in resource; generated from the files in resources/.
 const std::vector<BuiltInResource>& BuiltInResources();
 
-// Copies the named resource, letter case ignored, into the file, which is
-// created or replaced. Throws "Resource <name> not found", with the name as
-// asked, before the file is touched.
-void SaveResourceToFile(const std::string& name, const std::filesystem::path& path);
+// The bytes of the named resource, letter case ignored. Throws
+// "Resource <name> not found", with the name as asked.
+std::span<const std::uint8_t> ResourceBytes(const std::string& name);
 
 }  // namespace orbelle

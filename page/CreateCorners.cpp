@@ -2,6 +2,7 @@
 
 #include "BoxCorners.h"
 #include "FileIO.h"
+#include "FolderLock.h"
 #include "OrbelleError.h"
 #include "Snippet.h"
 #include "TileWindows.h"
@@ -40,6 +41,7 @@ void RefuseAFileThatIsABoxTile(const std::filesystem::path& path, const std::fil
 
 void CreateCorners(const std::filesystem::path& pagePath, const Settings& settings,
                    const FileWritten& written) {
+    const FolderLock setInProgress(pagePath.parent_path());  // the page with its own tiles
     MakeTiles(pagePath.parent_path(), settings, written);
     RefuseAPageThatIsATile(pagePath, settings.format);
     WritePage(pagePath, settings);
@@ -50,6 +52,7 @@ void CreateCornersForEmail(const std::filesystem::path& snippetPath, const Email
                            std::string_view baseUrl, const std::filesystem::path& previewPath,
                            const FileWritten& written) {
     const std::filesystem::path folder = snippetPath.parent_path();
+    const FolderLock setInProgress(folder);
     MakeBoxCorners(folder, box, written);
     RefuseAFileThatIsABoxTile(snippetPath, folder, box);
     if (!previewPath.empty()) RefuseAFileThatIsABoxTile(previewPath, folder, box);

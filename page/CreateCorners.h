@@ -10,8 +10,9 @@
 namespace orbelle {
 
 // Writes the tile set into the page's folder, where the page's bare image
-// names find it, then the page itself. The first failure ends the work;
-// files written before it stay.
+// names find it, then the page itself, each file put in place whole, with
+// the folder held throughout so that another run's tiles or page cannot come
+// between. The first failure ends the work; files written before it stay.
 void CreateCorners(const std::filesystem::path& pagePath, const Settings& settings,
                    const FileWritten& written = {});
 

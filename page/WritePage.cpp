@@ -4,6 +4,7 @@
 #include "BuiltInResources.h"
 #include "ColorToHtml.h"
 #include "FileIO.h"
+#include "MiddleOfTheBox.h"
 #include "ReplaceAll.h"
 #include "TextLines.h"
 
@@ -24,9 +25,9 @@ int RoundedQuotient(int numerator, int denominator) {
 // The built-in pages' middle row is 152 high at 41 and 113 at 25, and their
 // table 79 higher. Other sizes take the same line through both, rounded, so
 // that the page of the program's own gives the built-in numbers at 41 and 25;
-// but never above the side images' 154, where a gap would open below them.
+// but never above the side images' height, where a gap would open below them.
 int MiddleRowHeight(int pixels) {
-    return std::min(154, 152 + RoundedQuotient((pixels - 41) * 39, 16));
+    return std::min(kMiddleHeight, 152 + RoundedQuotient((pixels - 41) * 39, 16));
 }
 
 }  // namespace
@@ -36,15 +37,12 @@ bool HasBuiltInPage(const Settings& settings) {
            (settings.size == CornerSize::Large || settings.size == CornerSize::Small);
 }
 
-void WritePage(const std::filesystem::path& pagePath, const Settings& settings) {
+std::string PageText(const Settings& settings) {
     const bool builtIn = HasBuiltInPage(settings);
-    SaveResourceToFile(!builtIn ? "corners" : settings.size == CornerSize::Large ? "lcorners" : "scorners",
-                       pagePath);
-
-    const Bytes copied = ReadWholeFile(pagePath);
+    const std::span<const std::uint8_t> page = ResourceBytes(
+        !builtIn ? "corners" : settings.size == CornerSize::Large ? "lcorners" : "scorners");
     // Lines ended by CR LF, the text cut at a NUL.
-    std::string filled =
-        JoinLines(SplitLines({reinterpret_cast<const char*>(copied.data()), copied.size()}));
+    std::string filled = JoinLines(SplitLines({reinterpret_cast<const char*>(page.data()), page.size()}));
     const std::pair<const char*, std::string> colours[] = {
         {"%prog_title%", kApplicationTitle},
         {"%bg_color%", ColorToHtml(settings.background)},
@@ -70,7 +68,12 @@ void WritePage(const std::filesystem::path& pagePath, const Settings& settings) 
             filled = ReplaceAllIgnoringCase(filled, placeholder, value);
         }
     }
-    WriteWholeFile(pagePath, {reinterpret_cast<const std::uint8_t*>(filled.data()), filled.size()});
+    return filled;
+}
+
+void WritePage(const std::filesystem::path& pagePath, const Settings& settings) {
+    const std::string page = PageText(settings);
+    WriteWholeFile(pagePath, {reinterpret_cast<const std::uint8_t*>(page.data()), page.size()});
 }
 
 }  // namespace orbelle

@@ -3,6 +3,7 @@
 #include "Settings.h"
 
 #include <filesystem>
+#include <string>
 
 namespace orbelle {
 
@@ -12,10 +13,12 @@ namespace orbelle {
 // and the background colour on its body.
 bool HasBuiltInPage(const Settings& settings);
 
-// Writes the page for the settings from its template, with the application
-// title and both colours filled in and CR LF after every line. The template
-// is first copied into the file byte for byte, then read back, filled and
-// written again.
+// The page for the settings, made from its template: the application title
+// and both colours filled in (and for the program's own template the tiles'
+// size, names and rows), with CR LF after every line.
+std::string PageText(const Settings& settings);
+
+// Writes PageText as the file at the path, put in place whole.
 void WritePage(const std::filesystem::path& pagePath, const Settings& settings);
 
 }  // namespace orbelle

@@ -1,12 +1,12 @@
 // Plain C++: the kernel every processor runs.
 #include "PreparedShrink.h"
-#include "Sse2Loop.h"
+#include "DownThenAcrossLoop.h"
 
 namespace orbelle {
 namespace {
 
 // One channel of one destination pixel at a time.
-void SumAcrossOneByOne(const std::int16_t* sums, const Sse2Columns& columns, std::uint8_t* out) {
+void SumAcrossOneByOne(const std::int16_t* sums, const PixelPairColumns& columns, std::uint8_t* out) {
     const PixelPairWeights* pixelPairs = columns.pixelPairs.data();
     for (const std::size_t first : columns.first) {
         const std::int16_t* in = sums + first * 3;
@@ -26,7 +26,7 @@ void SumAcrossOneByOne(const std::int16_t* sums, const Sse2Columns& columns, std
 
 std::unique_ptr<const PreparedShrink> PreparePortable(const TapLists& columns,
                                                       const TapLists& rows) {
-    return std::make_unique<Sse2LoopShrink<SumAcrossOneByOne>>(columns, rows);
+    return std::make_unique<DownThenAcrossShrink<SumAcrossOneByOne>>(columns, rows);
 }
 
 }  // namespace orbelle

@@ -4,10 +4,10 @@
 // weights per destination column or row. A ShrinkPlan holds both
 // directions' lists and a kernel, the fastest that the processor runs
 // (ShrinkKernel.h), prepared once with tables of its own made from the lists:
-//   Portable, Sse2  the Sse2Loop: each destination row summed down into one
-//                   row of 16-bit sums (ShortSums.h), then across by the
-//                   Sse2Columns table, a pixel pair a step (Sse2) or one sum
-//                   at a time (Portable);
+//   Portable, Sse2  one loop (DownThenAcrossLoop.h): each destination row
+//                   summed down into one row of 16-bit sums (ShortSums.h),
+//                   then across by the PixelPairColumns table, a pixel pair
+//                   a step (Sse2) or one sum at a time (Portable);
 //   Avx2            two source rows at once down (Avx2Rows: row pairs), each
 //                   channel into a plane of its own, then across by windows
 //                   eight destination pixels a step (Avx2Columns).

@@ -4,7 +4,7 @@
 #if ORBELLE_X86_64
 
 #include "PreparedShrink.h"
-#include "Sse2Loop.h"
+#include "DownThenAcrossLoop.h"
 #include "StorePixel.h"
 
 #include <emmintrin.h>
@@ -15,7 +15,7 @@ namespace {
 // Two source pixels a step: each channel of the pixel pair multiplied by its
 // weight and the two added (pmaddwd), in lanes red, green, blue and one
 // ignored.
-void SumAcrossTwoPixelsAStep(const std::int16_t* sums, const Sse2Columns& columns,
+void SumAcrossTwoPixelsAStep(const std::int16_t* sums, const PixelPairColumns& columns,
                              std::uint8_t* out) {
     const PixelPairWeights* pixelPairs = columns.pixelPairs.data();
     for (const std::size_t first : columns.first) {
@@ -37,7 +37,7 @@ void SumAcrossTwoPixelsAStep(const std::int16_t* sums, const Sse2Columns& column
 
 std::unique_ptr<const PreparedShrink> PrepareSse2(const TapLists& columns,
                                                      const TapLists& rows) {
-    return std::make_unique<Sse2LoopShrink<SumAcrossTwoPixelsAStep>>(columns, rows);
+    return std::make_unique<DownThenAcrossShrink<SumAcrossTwoPixelsAStep>>(columns, rows);
 }
 
 }  // namespace orbelle

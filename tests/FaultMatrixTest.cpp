@@ -1,201 +1,275 @@
-// Makes each step of writing a tile or a page fail in turn, by changing the
-// world between two steps, and checks what the user is told and what is
-// left on disk.
-#include "Bitmap32.h"
-#include "JpegCodec.h"
-#include "LinearShrink.h"
-#include "MakeTiles.h"
+// Stops a run at every step of every file it writes (by a failure, by
+// SIGKILL, by a full disk) in a folder of good files from an earlier run, and
+// checks that every tile and page name then holds the old file or the new
+// one, complete, and that nothing else is left for long.
+#include "CreateCorners.h"
+#include "WritePage.h"
 #include "OrbelleError.h"
 #include "TestSupport.h"
-#include "WritePage.h"
+#include "UnfinishedFile.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <filesystem>
+#include <map>
+#include <optional>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace orbelle::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Something done to a file (and its folder) between two steps.
-struct Fault {
-    const char* name;
-    void (*apply)(const std::string& path);
-    const char* readFails;   // the reason that a following read gives
-    const char* writeFails;  // the reason that a following write gives; "" when it succeeds
-};
+const char* const kNames[] = {"corner1.jpg", "corner2.jpg", "corner3.jpg", "corner4.jpg", "side1.jpg",
+                              "side2.jpg",   "side3.jpg",   "side4.jpg",   "Table.html"};
+const Settings kOld{.background = MakeColour(0x10, 0x20, 0x30), .corner = MakeColour(0xC0, 0x30, 0x60)};
+const Settings kNew{.background = kWhite, .corner = MakeColour(0x33, 0x66, 0x99)};  // "#336699"
 
-std::string Folder(const std::string& path) { return fs::path(path).parent_path().string(); }
+using Contents = std::map<std::string, std::string>;  // by name, every file of the folder
 
-const Fault kFaults[] = {
-    {"vanished", [](const std::string& p) { fs::remove(p); }, "No such file or directory", ""},
-    {"directory in the way",
-     [](const std::string& p) {
-         fs::remove(p);
-         fs::create_directory(p);
-     },
-     "Is a directory", "Is a directory"},
-    {"folder removed", [](const std::string& p) { fs::remove_all(Folder(p)); },
-     "No such file or directory", "No such file or directory"},
-    {"folder replaced by a file",
-     [](const std::string& p) {
-         fs::remove_all(Folder(p));
-         WriteText(Folder(p), "x");
-     },
-     "Not a directory", "Not a directory"},
-    {"device in the way",
-     [](const std::string& p) {
-         fs::remove(p);
-         fs::create_symlink("/dev/full", p);
-     },
-     "Invalid argument", "(Stream write error)"},
-};
-
-// Applies the fault once, right after the given step on the given path.
-class FaultAfterStep {
-public:
-    FaultAfterStep(const std::string& path, int step, const Fault& fault) {
-        SetFileStepObserver([=, seen = 0](FileStep, const std::string& done) mutable {
-            if (done == path && ++seen == step) fault.apply(path);
-        });
+Contents ContentsOf(const std::string& folder) {
+    Contents contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        contents[entry.path().filename().string()] = ReadText(entry.path().string());
     }
-    ~FaultAfterStep() { SetFileStepObserver({}); }
-};
-
-std::string Expected(const char* verb, const std::string& path, const char* reason) {
-    if (reason[0] == '(') return std::string(reason + 1, reason + std::strlen(reason) - 1);
-    return std::string("Cannot ") + verb + " file \"" + path + "\". " + reason;
+    return contents;
 }
 
-bool IsTile(const std::string& path, int n) {
-    try {
-        const RgbImage tile = DecodeJpeg(ReadWholeFile(path));
-        return tile.width == n && tile.height == n;
-    } catch (const OrbelleError&) {
-        return false;
-    }
+// The files of a whole run with the settings into a folder of its own.
+Contents FilesOfARun(const Settings& settings) {
+    TestFolder folder;
+    CreateCorners(folder / "Table.html", settings);
+    return ContentsOf(folder.path());
 }
 
-// side2.jpg is written, read, written as a bitmap, read, and written as the
-// final tile: steps 1 to 5. A fault after a write fails the read that
-// follows; a fault after a read fails the write that follows.
-TEST(FaultMatrix, TileWriter) {
-    for (const Fault& fault : kFaults) {
-        for (int step = 1; step <= 4; ++step) {
-            SCOPED_TRACE(std::string(fault.name) + " after step " + std::to_string(step));
+// Every name holds the old or the new file whole; the files named first hold
+// the new one up to the stop. Returns how many are new; unfinished files are
+// counted apart.
+int CheckOldOrNew(const Contents& left, const Contents& old, const Contents& made, int* unfinished) {
+    int newFiles = 0;
+    *unfinished = 0;
+    for (const auto& [name, content] : left) {
+        if (name.starts_with(kUnfinishedPrefix)) {
+            ++*unfinished;
+            continue;
+        }
+        EXPECT_TRUE(old.contains(name)) << "stray file " << name;
+        if (!old.contains(name)) continue;
+        const bool isNew = content == made.at(name);
+        EXPECT_TRUE(isNew || content == old.at(name)) << name << " is neither the old file nor the new";
+        newFiles += isNew ? 1 : 0;
+    }
+    EXPECT_EQ(left.size() - std::size_t(*unfinished), old.size());
+    // In the order of writing: new files first, then old ones.
+    for (int i = 0; i < 9; ++i) {
+        const std::string& name = kNames[i];
+        if (left.contains(name)) {
+            EXPECT_EQ(left.at(name) == made.at(name), i < newFiles) << name;
+        }
+    }
+    return newFiles;
+}
+
+struct Stop {
+    int file;  // 0 to 8, in the order of writing
+    FileStep step;
+};
+
+// Calls stop once, after the step of the given file: the file-th write's step.
+void StopAt(const Stop& at, const std::function<void()>& stop) {
+    SetFileStepObserver([=, written = 0](FileStep step, const std::filesystem::path&) mutable {
+        if (step == FileStep::Read) return;
+        if (written == at.file && step == at.step) stop();
+        if (step == FileStep::PutInPlace) ++written;
+    });
+}
+
+constexpr FileStep kWriteSteps[] = {FileStep::Created, FileStep::Written, FileStep::PutInPlace};
+
+TEST(FaultMatrix, AFailureAtAnyStepOfAnyFileLeavesOldOrNewFilesAndNoOther) {
+    const Contents old = FilesOfARun(kOld), made = FilesOfARun(kNew);
+    ASSERT_EQ(old.size(), 9u);
+    for (int file = 0; file < 9; ++file) {
+        for (const FileStep step : kWriteSteps) {
+            SCOPED_TRACE(std::string(kNames[file]) + " after step " + std::to_string(int(step)));
             TestFolder folder;
-            const std::string side2 = folder / "side2.jpg";
-            WriteText(folder / "side3.jpg", "old");
-            const bool nextIsRead = step % 2 == 1;
-            const char* reason = nextIsRead ? fault.readFails : fault.writeFails;
-            std::string message;
-            {
-                const FaultAfterStep injected(side2, step, fault);
-                message = MessageOf([&] { MakeTiles(folder.path(), Settings{}); });
-            }
-            if (reason[0] == '\0') {
-                // The file is simply created again: the set completes.
-                EXPECT_EQ(message, "(no error)");
-                EXPECT_TRUE(IsTile(side2, 41));
-                EXPECT_TRUE(IsTile(folder / "side4.jpg", 41));
-                continue;
-            }
-            EXPECT_EQ(message, Expected(nextIsRead ? "open" : "create", side2, reason));
-            if (!fs::is_directory(folder.path())) continue;  // the fault took the folder
-            for (const char* earlier : {"corner1.jpg", "corner2.jpg", "corner3.jpg", "corner4.jpg", "side1.jpg"}) {
-                EXPECT_TRUE(IsTile(folder / earlier, 41)) << earlier;
-            }
-            EXPECT_EQ(ReadText(folder / "side3.jpg"), "old");  // never reached
-            EXPECT_FALSE(Exists(folder / "side4.jpg"));
+            CreateCorners(folder / "Table.html", kOld);
+            StopAt({file, step}, [] { throw OrbelleError("stopped"); });
+            const std::string message = MessageOf([&] { CreateCorners(folder / "Table.html", kNew); });
+            SetFileStepObserver({});
+            EXPECT_EQ(message, "stopped");
+            int unfinished = 0;
+            const int newFiles = CheckOldOrNew(ContentsOf(folder.path()), old, made, &unfinished);
+            EXPECT_EQ(newFiles, step == FileStep::PutInPlace ? file + 1 : file);
+            EXPECT_EQ(unfinished, 0);
         }
     }
 }
 
-// Another copy of the program sharing the folder writes its own side2.jpg
-// between this one's steps: after the full-size JPEG (step 1) or after the
-// bitmap (step 3), of the same size in other colours or of the other size.
-// The tile must not go on from the other copy's picture.
-TEST(FaultMatrix, AnotherCopyWritingTheSameTileBetweenTheSteps) {
-    const Settings otherColours{.background = 0x00000000, .corner = 0x0000FF00};
-    const RgbImage otherRaster = DrawTile(kTileWindows[5], otherColours);
-    const RgbImage otherShrunk = LinearShrink(otherRaster, 41, 41);
-    const struct {
-        const char* name;
-        int step;
-        Bytes written;
-    } cases[] = {
-        {"full-size JPEG, other colours", 1, EncodeJpeg(otherRaster)},
-        {"full-size JPEG, tile size", 1, EncodeJpeg(otherShrunk)},
-        {"bitmap, other colours", 3, EncodeBitmap32(otherShrunk)},
-        {"bitmap, the small size", 3, EncodeBitmap32(LinearShrink(otherRaster, 25, 25))},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+// The process killed at each step: its unfinished file is all it leaves
+// beyond old and new files, and the next run removes that and completes.
+TEST(FaultMatrix, ARunKilledAtAnyStepLeavesOldOrNewFilesAndTheNextRunTidiesUp) {
+    const Contents old = FilesOfARun(kOld), made = FilesOfARun(kNew);
+    for (int file = 0; file < 9; ++file) {
+        for (const FileStep step : kWriteSteps) {
+            SCOPED_TRACE(std::string(kNames[file]) + " after step " + std::to_string(int(step)));
+            TestFolder folder;
+            CreateCorners(folder / "Table.html", kOld);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                StopAt({file, step}, [] { ::raise(SIGKILL); });
+                CreateCorners(folder / "Table.html", kNew);
+                ::_exit(0);  // never reached
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            int unfinished = 0;
+            const int newFiles = CheckOldOrNew(ContentsOf(folder.path()), old, made, &unfinished);
+            EXPECT_EQ(newFiles, step == FileStep::PutInPlace ? file + 1 : file);
+            EXPECT_EQ(unfinished, step == FileStep::PutInPlace ? 0 : 1);
+
+            CreateCorners(folder / "Table.html", kNew);
+            EXPECT_EQ(ContentsOf(folder.path()), made);
+        }
+    }
+}
+
+// orbelle-make killed at moments spread over its run, each time in a folder
+// of good files.
+TEST(FaultMatrix, OrbelleMakeKilledWhileWritingLeavesOldOrNewFiles) {
+    const Contents old = FilesOfARun(kOld), made = FilesOfARun(kNew);
+    for (int delay = 0; delay < 40; ++delay) {
         TestFolder folder;
-        const std::string side2 = folder / "side2.jpg";
-        SetFileStepObserver([&, seen = 0](FileStep, const std::string& done) mutable {
-            if (done == side2 && ++seen == c.step) WriteWholeFile(side2, c.written);
-        });
-        const std::string message = MessageOf([&] { MakeTiles(folder.path(), Settings{}); });
-        SetFileStepObserver({});
-        EXPECT_EQ(message, "File \"" + side2 +
-                               "\" was changed by another program while the tile was made");
-        EXPECT_TRUE(ReadWholeFile(side2) == c.written);  // the other copy's file, as it left it
-        EXPECT_FALSE(Exists(folder / "side3.jpg"));
-    }
-}
-
-// The page is written from the template (step 1), read back (step 2) and
-// written filled.
-TEST(FaultMatrix, PageWriter) {
-    for (const Fault& fault : kFaults) {
-        for (int step = 1; step <= 2; ++step) {
-            SCOPED_TRACE(std::string(fault.name) + " after step " + std::to_string(step));
-            TestFolder folder;
+        CreateCorners(folder / "Table.html", kOld);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
             const std::string page = folder / "Table.html";
-            const bool nextIsRead = step == 1;
-            const char* reason = nextIsRead ? fault.readFails : fault.writeFails;
-            std::string message;
-            {
-                const FaultAfterStep injected(page, step, fault);
-                message = MessageOf([&] { WritePage(page, {.size = CornerSize::Small}); });
-            }
-            if (reason[0] == '\0') {
-                EXPECT_EQ(message, "(no error)");
-                EXPECT_NE(ReadText(page).find("<title>Rounded Corners - Orbelle</title>"), std::string::npos);
-                continue;
-            }
-            EXPECT_EQ(message, Expected(nextIsRead ? "open" : "create", page, reason));
+            ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);  // the paths it prints
+            ::execl(ORBELLE_MAKE, ORBELLE_MAKE, "--corner", "#336699", page.c_str(), nullptr);
+            ::_exit(127);
         }
+        ::usleep(useconds_t(delay * 250));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        int unfinished = 0;
+        CheckOldOrNew(ContentsOf(folder.path()), old, made, &unfinished);
+        EXPECT_LE(unfinished, 1);
+        CreateCorners(folder / "Table.html", kNew);
+        EXPECT_EQ(ContentsOf(folder.path()), made);
     }
 }
 
-// A write that stops half way, here at a limit on file sizes, leaves the file
-// holding what was written and none of its longer old content after it.
-TEST(FaultMatrix, AFileTooLargeToWriteIsLeftCutShort) {
+// A write stopped half way by a limit on file sizes leaves the page it would
+// have replaced.
+TEST(FaultMatrix, AFileTooLargeToWriteLeavesTheOldOne) {
     TestFolder folder;
     const std::string page = folder / "Table.html";
-    WriteText(page, std::string(1500, '\x01'));
+    WriteText(page, "old page");
     rlimit previous{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = previous;
     small.rlim_cur = 1000;  // the page is 1,621 bytes
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string message =
-        MessageOf([&] { WritePage(page, Settings{}); });
+    std::string detail;
+    try {
+        WritePage(page, Settings{});
+    } catch (const OrbelleError& error) {
+        detail = error.Detail();
+    }
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
-    EXPECT_EQ(message, "Stream write error");
-    const std::string left = ReadText(page);
-    EXPECT_EQ(left.size(), 1000U);
-    EXPECT_EQ(left.substr(0, 6), "<html>");
-    EXPECT_EQ(left.find('\x01'), std::string::npos);
+    EXPECT_EQ(detail, "cannot write " + page + ": File too large");
+    EXPECT_EQ(ContentsOf(folder.path()), (Contents{{"Table.html", "old page"}}));
+}
+
+// /dev/full in a tile's place or the page's: the error names it and its
+// reason, and every other file is as the run left it.
+TEST(FaultMatrix, AFullDeviceInAFilesPlaceFailsTheRunAndLeavesTheOthers) {
+    const Contents old = FilesOfARun(kOld), made = FilesOfARun(kNew);
+    for (const char* name : {"corner3.jpg", "Table.html"}) {
+        SCOPED_TRACE(name);
+        TestFolder folder;
+        CreateCorners(folder / "Table.html", kOld);
+        fs::remove(folder / name);
+        fs::create_symlink("/dev/full", folder / name);
+        std::string message, detail;
+        try {
+            CreateCorners(folder / "Table.html", kNew);
+        } catch (const OrbelleError& error) {
+            message = error.what();
+            detail = error.Detail();
+        }
+        EXPECT_EQ(message, "Stream write error");
+        EXPECT_EQ(detail, "cannot write /dev/full: No space left on device");
+        EXPECT_TRUE(fs::is_symlink(folder / name));
+        for (const char* other : kNames) {
+            if (std::string(other) == name) break;
+            EXPECT_EQ(ReadText(folder / other), made.at(other)) << other;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 9);
+    }
+}
+
+// A small file system of its own, mounted for the test and removed after it.
+class SmallTmpfs {
+public:
+    explicit SmallTmpfs(const std::string& where) : where_(where) {
+        mounted_ = ::mount("tmpfs", where.c_str(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallTmpfs() {
+        if (mounted_) ::umount2(where_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+
+private:
+    std::string where_;
+    bool mounted_ = false;
+};
+
+// A disk that fills up: a good set on a 64 KiB tmpfs, the rest of it then
+// filled, and orbelle-make run as a user would. It exits 1 naming the file
+// and the reason, and every file is as it was, with nothing beside it.
+TEST(FaultMatrix, AFullDiskFailsTheRunAndKeepsTheOldFiles) {
+    TestFolder scratch;
+    const std::string disk = scratch / "disk";
+    fs::create_directory(disk);
+    const SmallTmpfs tmpfs(disk);
+    if (!tmpfs.mounted()) GTEST_SKIP() << "mounting a tmpfs was refused: " << std::strerror(errno);
+    CreateCorners(disk + "/Table.html", kOld);
+    const Contents old = ContentsOf(disk);
+    {
+        // Filled a page at a time, until the disk refuses any more.
+        FILE* filler = std::fopen((disk + "/filler").c_str(), "wb");
+        ASSERT_NE(filler, nullptr);
+        const std::string page(4096, 'x');
+        while (std::fwrite(page.data(), 1, page.size(), filler) == page.size() && std::fflush(filler) == 0) {
+        }
+        std::fclose(filler);
+    }
+    Contents before = ContentsOf(disk);
+    const std::string command = std::string("'" ORBELLE_MAKE "' --corner '#336699' '") + disk +
+                                "/Table.html' >/dev/null 2>'" + scratch / "err" + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(ReadText(scratch / "err"),
+              "orbelle-make: cannot write " + disk + "/corner1.jpg: No space left on device\n");
+    EXPECT_EQ(ContentsOf(disk), before);
+    before.erase("filler");
+    EXPECT_EQ(before, old);
 }
 
 }  // namespace

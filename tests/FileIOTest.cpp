@@ -1,5 +1,7 @@
 #include "FileIO.h"
+#include "FolderLock.h"
 #include "OrbelleError.h"
+#include "UnfinishedFile.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +9,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -128,36 +132,147 @@ TEST(FileIO, NamesARelativePathInFull) {
                            "missing/f\". No such file or directory");
 }
 
-// Another copy of the program holding the file, as an advisory lock.
-class HeldFile {
-public:
-    HeldFile(const std::string& path, int mode) : fd_(::open(path.c_str(), O_RDONLY)) {
-        EXPECT_EQ(::flock(fd_, mode), 0);
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
     }
-    ~HeldFile() { ::close(fd_); }
-
-private:
-    int fd_;
-};
-
-TEST(FileIO, AFileBeingWrittenElsewhereIsNeitherReplacedNorRead) {
-    TestFolder folder;
-    WriteText(folder / "f", "kept");
-    HeldFile writer(folder / "f", LOCK_EX);
-    EXPECT_EQ(MessageOf([&] { WriteText(folder / "f", "new"); }),
-              "Cannot create file \"" + folder / "f" + "\". Resource temporarily unavailable");
-    EXPECT_EQ(MessageOf([&] { ReadWholeFile(folder / "f"); }),
-              "Cannot open file \"" + folder / "f" + "\". Resource temporarily unavailable");
-    EXPECT_EQ(std::filesystem::file_size(folder / "f"), 4u);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
-TEST(FileIO, AFileBeingReadElsewhereCanBeReadButNotReplaced) {
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+// A file replaced keeps its permissions; a new one gets the usual ones.
+TEST(FileIO, AReplacedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes) {
     TestFolder folder;
-    WriteText(folder / "f", "kept");
-    HeldFile reader(folder / "f", LOCK_SH);
-    EXPECT_EQ(ReadText(folder / "f"), "kept");
-    EXPECT_EQ(MessageOf([&] { WriteText(folder / "f", "new"); }),
-              "Cannot create file \"" + folder / "f" + "\". Resource temporarily unavailable");
+    for (const mode_t mode : {0600, 0640, 0755, 0604}) {
+        WriteText(folder / "f", "old");
+        ASSERT_EQ(::chmod((folder / "f").c_str(), mode), 0);
+        WriteText(folder / "f", "new");
+        EXPECT_EQ(ReadText(folder / "f"), "new");
+        EXPECT_EQ(ModeOf(folder / "f"), mode);
+    }
+    const mode_t mask = ::umask(022);
+    WriteText(folder / "fresh", "x");
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(folder / "fresh"), 0644u);
+    EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"f", "fresh"}));
+}
+
+// Root replacing another user's file leaves it theirs.
+TEST(FileIO, AFileReplacedByRootKeepsItsOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file away";
+    TestFolder folder;
+    WriteText(folder / "page.html", "old");
+    ASSERT_EQ(::chown((folder / "page.html").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod((folder / "page.html").c_str(), 0640), 0);
+    WriteText(folder / "page.html", "new");
+    struct stat info {};
+    ASSERT_EQ(::stat((folder / "page.html").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadText(folder / "page.html"), "new");
+}
+
+// Through a symbolic link the file it names is replaced, the link kept.
+TEST(FileIO, ALinkIsFollowedAndKept) {
+    TestFolder folder;
+    std::filesystem::create_directory(folder / "real");
+    WriteText(folder / "real/page.html", "old");
+    std::filesystem::create_symlink("real/page.html", folder / "link.html");
+    WriteText(folder / "link.html", "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.html"));
+    EXPECT_EQ(ReadText(folder / "real/page.html"), "new");
+    std::filesystem::create_symlink("real/made.html", folder / "dangling.html");
+    WriteText(folder / "dangling.html", "made");
+    EXPECT_EQ(ReadText(folder / "real/made.html"), "made");
+    EXPECT_EQ(Names(folder / "real"), (std::vector<std::string>{"made.html", "page.html"}));
+}
+
+// A failing write leaves the name as it was and nothing beside it.
+TEST(FileIO, AWriteThatFailsLeavesTheOldFileAndNoOther) {
+    TestFolder folder;
+    WriteText(folder / "f", "old");
+    for (const FileStep failing : {FileStep::Created, FileStep::Written}) {
+        SetFileStepObserver([&](FileStep step, const std::filesystem::path&) {
+            if (step == failing) throw OrbelleError("stopped");
+        });
+        EXPECT_EQ(MessageOf([&] { WriteText(folder / "f", "new"); }), "stopped");
+        SetFileStepObserver({});
+        EXPECT_EQ(ReadText(folder / "f"), "old");
+        EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"f"});
+    }
+}
+
+// A write error names the file and the system's reason for the command
+// line; the error box keeps its words.
+TEST(FileIO, AWriteErrorCarriesTheFileAndTheReason) {
+    try {
+        WriteText("/dev/full", "x");
+        ADD_FAILURE() << "no error";
+    } catch (const OrbelleError& error) {
+        EXPECT_STREQ(error.what(), "Stream write error");
+        EXPECT_EQ(error.Detail(), "cannot write /dev/full: No space left on device");
+        EXPECT_EQ(CommandLineText(error), "cannot write /dev/full: No space left on device");
+    }
+    EXPECT_EQ(CommandLineText(OrbelleError("Cannot create file \"/x\". Permission denied")),
+              "Cannot create file \"/x\". Permission denied.");
+}
+
+// What a killed run left is removed when the folder is next held; a file
+// that another write still holds is not.
+TEST(FolderLock, RemovesWhatKilledRunsLeftButNotFilesBeingWritten) {
+    TestFolder folder;
+    const std::string left = folder / (std::string(kUnfinishedPrefix) + "99-0");
+    const std::string busy = folder / (std::string(kUnfinishedPrefix) + "98-0");
+    WriteText(folder / "corner1.jpg", "kept");
+    WriteText(left, "half a tile");
+    WriteText(busy, "being written");
+    const int writer = ::open(busy.c_str(), O_RDONLY);
+    EXPECT_EQ(::flock(writer, LOCK_EX), 0);
+    { const FolderLock held(folder.path()); }
+    EXPECT_EQ(Names(folder.path()),
+              (std::vector<std::string>{std::string(kUnfinishedPrefix) + "98-0", "corner1.jpg"}));
+    ::close(writer);
+    { const FolderLock held(folder.path()); }
+    EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"corner1.jpg"});
+}
+
+// Another process that holds the folder makes this one wait until it is
+// done; a hold inside another of the same process does not wait.
+TEST(FolderLock, ASecondRunWaitsForTheFirstAndANestedHoldDoesNot) {
+    TestFolder folder;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        const FolderLock held(folder.path());
+        (void)::write(ready[1], "x", 1);
+        ::usleep(300000);
+        WriteText(folder / "first-done", "x");
+        ::_exit(0);
+    }
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    {
+        const FolderLock held(folder.path());
+        EXPECT_TRUE(Exists(folder / "first-done"));
+        const FolderLock nested(folder.path());
+    }
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // The folder itself is the lock: nothing was made for it.
+    EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"first-done"});
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include <functional>
 #include <random>
+#include <utility>
 
 namespace orbelle::test {
 namespace {
@@ -77,18 +79,31 @@ TEST(JpegCodec, EncodesAndDecodesWithTheFloatingPointDct) {
     }
 }
 
-TEST(JpegCodec, StopsWithTheLibrarysMessageCode) {
+// The library's own words say what is wrong, where its bare code would not.
+TEST(JpegCodec, StopsWithTheLibrarysOwnWords) {
     const std::string text = "<html>not a picture</html>";
     const Bytes notJpeg(text.begin(), text.end());
-    EXPECT_EQ(MessageOf([&] { DecodeJpeg(notJpeg); }),
-              "JPEG error #" + std::to_string(JERR_NO_SOI));
-    EXPECT_EQ(MessageOf([] { DecodeJpeg({}); }),
-              "JPEG error #" + std::to_string(JERR_INPUT_EMPTY));
     const Bytes headerOnly{0xFF, 0xD8, 0xFF, 0xD9};
-    EXPECT_EQ(MessageOf([&] { DecodeJpeg(headerOnly); }),
-              "JPEG error #" + std::to_string(JERR_NO_IMAGE));
-    EXPECT_EQ(MessageOf([] { EncodeJpeg(RgbImage(0, 5)); }),
-              "JPEG error #" + std::to_string(JERR_EMPTY_IMAGE));
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { DecodeJpeg(notJpeg); }, "Not a JPEG file: starts with 0x3c 0x68"},
+        {[] { DecodeJpeg({}); }, "Empty input file"},
+        {[&] { DecodeJpeg(headerOnly); }, "JPEG datastream contains no image"},
+        {[] { EncodeJpeg(RgbImage(0, 5)); }, "Empty JPEG image (DNL not supported)"},
+    };
+    for (const auto& [action, words] : cases) EXPECT_EQ(MessageOf(action), words);
+}
+
+TEST(JpegCodec, AFileThatIsNoPictureIsNamedWithTheLibrarysWords) {
+    TestFolder folder;
+    WriteText(folder / "corner1.jpg", "<html>not a picture</html>");
+    EXPECT_EQ(MessageOf([&] { ReadJpegFile(folder / "corner1.jpg"); }),
+              "Cannot read picture \"" + folder / "corner1.jpg" +
+                  "\". Not a JPEG file: starts with 0x3c 0x68");
+    EXPECT_EQ(MessageOf([&] { ReadJpegFile(folder / "gone.jpg"); }),
+              "Cannot open file \"" + folder / "gone.jpg" + "\". No such file or directory");
+    const RgbImage image = Noise(41, 41, 5);
+    WriteWholeFile(folder / "corner2.jpg", EncodeJpeg(image));
+    EXPECT_EQ(ReadJpegFile(folder / "corner2.jpg"), DecodeJpeg(EncodeJpeg(image)));
 }
 
 TEST(JpegCodec, ReadsWhatItCanOfADamagedFile) {
@@ -117,7 +132,7 @@ TEST(JpegCodec, RefusesAPictureTooLargeToHold) {
             break;
         }
     }
-    EXPECT_EQ(MessageOf([&] { DecodeJpeg(jpeg); }), "JPEG error #" + std::to_string(JERR_OUT_OF_MEMORY));
+    EXPECT_EQ(MessageOf([&] { DecodeJpeg(jpeg); }).rfind("Insufficient memory", 0), 0u);
 }
 
 }  // namespace

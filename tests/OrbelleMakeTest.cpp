@@ -364,8 +364,8 @@ TEST(OrbelleMake, AFailureIsReportedAsTheErrorBoxWouldAfterTheProgramsNameAndEar
     EXPECT_FALSE(Exists(folder / "Table.html"));
 }
 
-// A page that is one of the tiles under another name, through a link made
-// before or a link to a tile not yet written, would replace that tile.
+// A page that is one of the tiles under another name, through a symbolic link
+// to a tile written before or not yet, would replace that tile.
 TEST(OrbelleMake, APageThatIsATileThroughALinkIsNotWritten) {
     const std::pair<const char*, void (*)(const std::string&)> links[] = {
         {"symbolic link to a tile", [](const std::string& folder) {
@@ -375,10 +375,6 @@ TEST(OrbelleMake, APageThatIsATileThroughALinkIsNotWritten) {
         {"symbolic link to a tile not yet written",
          [](const std::string& folder) {
              std::filesystem::create_symlink("corner1.jpg", folder + "page.html");
-         }},
-        {"hard link to a tile", [](const std::string& folder) {
-             std::filesystem::copy_file(folder + "old/corner1.jpg", folder + "corner1.jpg");
-             std::filesystem::create_hard_link(folder + "corner1.jpg", folder + "page.html");
          }},
     };
     for (const auto& [name, link] : links) {
@@ -394,6 +390,19 @@ TEST(OrbelleMake, APageThatIsATileThroughALinkIsNotWritten) {
         const RgbImage tile = DecodeJpeg(ReadWholeFile(folder / "corner1.jpg"));
         EXPECT_EQ(tile.width, 41);
     }
+}
+
+// A hard link shares a file, not a name: each tile is put in place as a new
+// file, so a page linked to an old tile becomes a file of its own.
+TEST(OrbelleMake, APageHardLinkedToATileIsWrittenAsAFileOfItsOwn) {
+    TestFolder folder;
+    ASSERT_EQ(RunMake(folder.path(), {"page.html"}).status, 0);
+    std::filesystem::remove(folder / "page.html");
+    std::filesystem::create_hard_link(folder / "corner1.jpg", folder / "page.html");
+    const Outcome run = RunMake(folder.path(), {"page.html"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(DecodeJpeg(ReadWholeFile(folder / "corner1.jpg")).width, 41);
+    EXPECT_NE(ReadText(folder / "page.html").find("<html>"), std::string::npos);
 }
 
 // A script reading the list of paths must not take a list cut short for a

@@ -3,22 +3,24 @@
 #include "LinearShrink.h"
 #include "MakeTiles.h"
 #include "TestSupport.h"
+#include "ShrinkPlan.h"
 #include "TileFile.h"
-#include "TileFileSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <jpeglib.h>
-#include <jerror.h>
 
 namespace orbelle::test {
 namespace {
 
+// SaveTile with a plan of its own, to tileSize x tileSize.
+void SaveTile(const RgbImage& raster, const std::filesystem::path& path, int tileSize) {
+    orbelle::SaveTile(raster, path, ShrinkPlan(raster.width, raster.height, tileSize, tileSize));
+}
+
 constexpr Settings kDefault{};
-const TileWindow& kCorner1 = kTileWindows[0];
-const TileWindow& kSide3 = kTileWindows[6];
+const TileWindow& kCorner1 = TileWindowAt(0, 0);
+const TileWindow& kSide3 = TileWindowAt(1, 0);  // the left side, the one window less high
 
 // Natural order, from the example tables of the JPEG standard (Annex K).
 constexpr int kLuminance[64] = {
@@ -107,24 +109,17 @@ INSTANTIATE_TEST_SUITE_P(TileSizes, FinishedTile, testing::Values(41, 25, 82, 50
                              return std::to_string(info.param) + "Pixels";
                          });
 
-TEST(ShrinkTileFile, ShrinksTheDecodedFileWithoutLossOnTheWay) {
-    TestFolder folder;
-    const Bytes source = EncodeJpeg(DrawTile(kCorner1, {0x00336699, 0x00CC9933}));
-    WriteWholeFile(folder / "source.jpg", source);
-    ShrinkTileFile(folder / "source.jpg", folder / "target.jpg", 41, 25);
-    EXPECT_EQ(ReadWholeFile(folder / "source.jpg"), source);
-    // The bitmap file in between hands every pixel on unchanged.
-    EXPECT_EQ(ReadWholeFile(folder / "target.jpg"),
-              EncodeJpeg(LinearShrink(DecodeJpeg(source), 41, 25)));
-}
-
-TEST(SaveTile, ShrinksTheFullSizeJpegInPlace) {
+// The shrink works on the decoded full-size JPEG, not on the raster: the
+// tile carries the losses of both encodings.
+TEST(SaveTile, ShrinksTheDecodedFullSizeJpegAndReplacesTheFileWhole) {
     TestFolder folder;
     const RgbImage raster = DrawTile(kSide3, kDefault);
     WriteText(folder / "side3.jpg", std::string(100000, 'x'));  // replaced
     SaveTile(raster, folder / "side3.jpg", 25);
-    EXPECT_EQ(ReadWholeFile(folder / "side3.jpg"),
-              EncodeJpeg(LinearShrink(DecodeJpeg(EncodeJpeg(raster)), 25, 25)));
+    const Bytes expected = EncodeJpeg(LinearShrink(DecodeJpeg(EncodeJpeg(raster)), 25, 25));
+    EXPECT_EQ(ReadWholeFile(folder / "side3.jpg"), expected);
+    EXPECT_NE(expected, EncodeJpeg(LinearShrink(raster, 25, 25)));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST(SaveTile, AOneColourRasterGivesAOneColourTile) {
@@ -140,29 +135,18 @@ TEST(SaveTile, AOneColourRasterGivesAOneColourTile) {
     EXPECT_GE(tile.Pixel(0, 0)[2], 253);
 }
 
-TEST(TileFileFailures, ReportTheStepThatFailedAndLeaveWhatItPromises) {
+TEST(TileFileFailures, NameTheFileAndLeaveWhatWasThere) {
     TestFolder folder;
     const RgbImage raster = DrawTile(kCorner1, kDefault);
     std::filesystem::create_directory(folder / "dir.jpg");
-    WriteText(folder / "text.jpg", "not a picture");
-    WriteText(folder / "kept.jpg", "kept");
 
     EXPECT_EQ(MessageOf([&] { SaveTile(raster, folder / "missing/t.jpg", 41); }),
               "Cannot create file \"" + folder / "missing/t.jpg" + "\". No such file or directory");
     EXPECT_FALSE(Exists(folder / "missing"));
     EXPECT_EQ(MessageOf([&] { SaveTile(raster, folder / "dir.jpg", 41); }),
               "Cannot create file \"" + folder / "dir.jpg" + "\". Is a directory");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "dir.jpg"));
     EXPECT_EQ(MessageOf([&] { SaveTile(raster, "/dev/full", 41); }), "Stream write error");
-
-    EXPECT_EQ(MessageOf([&] { ShrinkTileFile(folder / "text.jpg", folder / "kept.jpg", 41, 41); }),
-              "JPEG error #" + std::to_string(JERR_NO_SOI));
-    EXPECT_EQ(MessageOf([&] { ShrinkTileFile(folder / "gone.jpg", folder / "kept.jpg", 41, 41); }),
-              "Cannot open file \"" + folder / "gone.jpg" + "\". No such file or directory");
-    EXPECT_EQ(ReadText(folder / "kept.jpg"), "kept");  // never reached
-
-    WriteWholeFile(folder / "good.jpg", EncodeJpeg(raster));
-    EXPECT_EQ(MessageOf([&] { ShrinkTileFile(folder / "good.jpg", "/dev/full", 41, 41); }),
-              "Stream write error");
 }
 
 }  // namespace

@@ -56,27 +56,19 @@ TEST(WritePage, ReportsAPageThatCannotBeWritten) {
               "Cannot create file \"" + folder / "dir.html" + "\". Is a directory");
     EXPECT_EQ(MessageOf([&] { WritePage("/dev/full", page); }), "Stream write error");
     EXPECT_FALSE(Exists(folder / "missing"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "dir.html"));
 }
 
-TEST(SaveResourceToFile, CopiesTheTemplatesByteForByteWhateverTheCase) {
-    TestFolder folder;
+TEST(ResourceBytes, FindsTheTemplatesWhateverTheCase) {
+    const auto text = [](const std::string& name) {
+        const std::span<const std::uint8_t> bytes = ResourceBytes(name);
+        return std::string(bytes.begin(), bytes.end());
+    };
     for (const char* name : {"lcorners", "LCORNERS", "LCorners"}) {
-        SaveResourceToFile(name, folder / "copy");
-        EXPECT_EQ(ReadText(folder / "copy"), ReadText(kSource + "/resources/LCORNERS.html")) << name;
+        EXPECT_EQ(text(name), ReadText(kSource + "/resources/LCORNERS.html")) << name;
     }
-    SaveResourceToFile("scorners", folder / "copy");
-    EXPECT_EQ(ReadText(folder / "copy"), ReadText(kSource + "/resources/SCORNERS.html"));
-}
-
-TEST(SaveResourceToFile, AnUnknownNameFailsBeforeTheFileIsTouched) {
-    TestFolder folder;
-    WriteText(folder / "kept", "kept");
-    EXPECT_EQ(MessageOf([&] { SaveResourceToFile("xcorners", folder / "kept"); }),
-              "Resource xcorners not found");
-    EXPECT_EQ(ReadText(folder / "kept"), "kept");
-    EXPECT_EQ(MessageOf([&] { SaveResourceToFile("xcorners", folder / "new"); }),
-              "Resource xcorners not found");
-    EXPECT_FALSE(Exists(folder / "new"));
+    EXPECT_EQ(text("scorners"), ReadText(kSource + "/resources/SCORNERS.html"));
+    EXPECT_EQ(MessageOf([&] { text("xcorners"); }), "Resource xcorners not found");
 }
 
 TEST(Templates, AreAsciiWithCrLfAfterEveryLineButTheLast) {

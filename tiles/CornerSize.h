@@ -2,7 +2,8 @@
 
 namespace orbelle {
 
-// The width and height of a tile in page pixels. Large and Small are the two
+// The width and height of a tile in page pixels; its file has that many
+// times the density (TilePixels, Settings.h). Large and Small are the two
 // sizes the window offers, with built-in pages of their own; orbelle-make
 // takes any size from kMinCornerPixels to kMaxCornerPixels.
 struct CornerSize {
@@ -19,8 +20,5 @@ inline constexpr CornerSize CornerSize::Large{41}, CornerSize::Small{25};
 // and side3's window is 116 rows high.
 inline constexpr int kMinCornerPixels = 4;
 inline constexpr int kMaxCornerPixels = 116;
-
-// The width and height of every tile file at density 1, in pixels.
-constexpr int TileSize(CornerSize size) { return size.pixels; }
 
 }  // namespace orbelle

@@ -1,5 +1,6 @@
 #include "MakeTiles.h"
 
+#include "FolderLock.h"
 #include "PngTile.h"
 #include "TileFile.h"
 #include "TileShrinks.h"
@@ -15,6 +16,7 @@ RgbImage DrawTile(const TileWindow& window, const Settings& settings) {
 
 void MakeTiles(const std::filesystem::path& folder, const Settings& settings,
                const FileWritten& written) {
+    const FolderLock setInProgress(folder);
     const TileShrinks shrinks(TilePixels(settings));  // built once for the set
     for (const TileWindow& window : kTileWindows) {
         const std::filesystem::path path = folder / TileFileName(window, settings.format);

@@ -16,8 +16,11 @@ using FileWritten = std::function<void(const std::filesystem::path& path)>;
 RgbImage DrawTile(const TileWindow& window, const Settings& settings);
 
 // Writes the eight tiles of a tile set into the folder, in their fixed order
-// and in the settings' format, each finished before the next is drawn. The
-// first failure ends the set; tiles written before it stay.
+// and in the settings' format, each made in memory and put in place whole
+// before the next is drawn. The folder is held meanwhile (FolderLock), so a
+// second run into it waits and the two never mix their sets. The first
+// failure ends the set; tiles written before it stay, and the failing one's
+// name keeps its old file.
 void MakeTiles(const std::filesystem::path& folder, const Settings& settings,
                const FileWritten& written = {});
 

@@ -1,6 +1,5 @@
 #include "PngTile.h"
 
-#include "FileIO.h"
 #include "MakeTiles.h"
 
 namespace orbelle {
@@ -22,9 +21,13 @@ RgbaImage ColourWithCoverage(const RgbImage& coverage, Colour colour) {
     return tile;
 }
 
+Bytes PngTile(const RgbImage& coverage, const ShrinkPlan& plan, Colour colour) {
+    return EncodePng(ColourWithCoverage(plan.Apply(coverage), colour));
+}
+
 void SavePngTile(const RgbImage& coverage, const std::filesystem::path& path,
                  const ShrinkPlan& plan, Colour colour) {
-    WriteWholeFile(path, EncodePng(ColourWithCoverage(plan.Apply(coverage), colour)));
+    WriteWholeFile(path, PngTile(coverage, plan, colour));
 }
 
 }  // namespace orbelle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colour.h"
+#include "FileIO.h"
 #include "PngCodec.h"
 #include "RgbImage.h"
 #include "ShrinkPlan.h"
@@ -17,9 +18,12 @@ RgbImage DrawCoverage(const TileWindow& window);
 // A tile of the colour throughout, its alpha the coverage's first channel.
 RgbaImage ColourWithCoverage(const RgbImage& coverage, Colour colour);
 
-// Shrinks the coverage with the plan, which is for its size, and writes the
-// tile in the colour as an RGBA PNG at the path: the same shrink as a JPEG
-// tile's colours, with no lossy step on the way.
+// The tile's PNG file, made in memory: the coverage shrunk with the plan,
+// which is for its size, as the alpha of a tile in the colour, 8-bit RGBA.
+// The same shrink as a JPEG tile's colours, with no lossy step on the way.
+Bytes PngTile(const RgbImage& coverage, const ShrinkPlan& plan, Colour colour);
+
+// Writes PngTile as the file at the path, put in place whole.
 void SavePngTile(const RgbImage& coverage, const std::filesystem::path& path,
                  const ShrinkPlan& plan, Colour colour);
 

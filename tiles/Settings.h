@@ -28,7 +28,7 @@ struct Settings {
 
 // The width and height of every tile file of the set, in pixels.
 constexpr int TilePixels(const Settings& settings) {
-    return TileSize(settings.size) * settings.density;
+    return settings.size.pixels * settings.density;
 }
 
 }  // namespace orbelle

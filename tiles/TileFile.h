@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileIO.h"
 #include "RgbImage.h"
 #include "ShrinkPlan.h"
 
@@ -7,14 +8,13 @@
 
 namespace orbelle {
 
-// Writes the raster as a JPEG at the path, then shrinks that file in place
-// with the plan, which is for the raster's size: the shrunk picture goes
-// through WriteShrunkTile. The path is the only scratch space used.
-void SaveTile(const RgbImage& raster, const std::filesystem::path& path, const ShrinkPlan& plan);
+// The tile's JPEG file, made in memory: the raster encoded at full size,
+// decoded again and shrunk with the plan (which is for the raster's size),
+// then encoded at the tile's size. Every tile carries the losses of both
+// encodings.
+Bytes TileJpeg(const RgbImage& raster, const ShrinkPlan& plan);
 
-// Writes a shrunk picture as the tile's JPEG file at the path, by way of a
-// 32-bit bitmap file that the path briefly holds, which is read back and
-// encoded again.
-void WriteShrunkTile(const std::filesystem::path& path, const RgbImage& shrunk);
+// Writes TileJpeg as the file at the path, put in place whole.
+void SaveTile(const RgbImage& raster, const std::filesystem::path& path, const ShrinkPlan& plan);
 
 }  // namespace orbelle

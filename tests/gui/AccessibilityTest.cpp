@@ -56,9 +56,9 @@ private:
             {"Small", window.smallButton()},
             {"Create corners", window.createButton()},
             {"preview", window.previewBackground()},
-            {"Large top-left cell", window.largePreview().cells[0]},
-            {"Large right cell", window.largePreview().cells[5]},
-            {"Small bottom-right cell", window.smallPreview().cells[3]},
+            {"Large top-left cell", window.largePreview().cellAt(0, 0)},
+            {"Large right cell", window.largePreview().cellAt(1, 2)},
+            {"Small bottom-right cell", window.smallPreview().cellAt(2, 2)},
             {"first link", window.promotionLinks()[0]},
             {"second link", window.promotionLinks()[1]},
             {"logo", window.logo()},
@@ -231,8 +231,8 @@ private slots:
         QVERIFY(!Interface(window_->smallButton())->state().checked);
         QVERIFY(!Interface(window_->backgroundPicker())->state().focusable);
         // The Small set is hidden.
-        QVERIFY(Interface(window_->smallPreview().cells[0])->state().invisible);
-        QVERIFY(!Interface(window_->largePreview().cells[0])->state().invisible);
+        QVERIFY(Interface(window_->smallPreview().cellAt(0, 0))->state().invisible);
+        QVERIFY(!Interface(window_->largePreview().cellAt(0, 0))->state().invisible);
 
         QTest::keyClick(window_->createButton(), Qt::Key_Tab);
         QVERIFY(Interface(window_->largeButton())->state().focused);
@@ -323,7 +323,7 @@ private slots:
         QAccessibleInterface* window = Interface(window_.get());
         const QPoint topLeftCell = window_->mapToGlobal(QPoint(240, 190));
         QCOMPARE(window->childAt(topLeftCell.x(), topLeftCell.y())->object(),
-                 window_->largePreview().cells[0]);
+                 window_->largePreview().cellAt(0, 0));
         const QPoint picker = window_->mapToGlobal(QPoint(120, 230));
         QCOMPARE(window->childAt(picker.x(), picker.y())->object(), window_->cornerPicker());
     }
@@ -358,16 +358,16 @@ private slots:
         QCOMPARE(DescriptionOf(window_->previewBackground()),
                  QString("The eight Large tiles, 41 by 41 pixels each, round a square of the "
                          "corner color"));
-        QCOMPARE(DescriptionOf(window_->largePreview().cells[0]),
+        QCOMPARE(DescriptionOf(window_->largePreview().cellAt(0, 0)),
                  QString("corner1.jpg, 41 by 41 pixels"));
-        QCOMPARE(DescriptionOf(window_->smallPreview().cells[0]), QString("Empty"));
+        QCOMPARE(DescriptionOf(window_->smallPreview().cellAt(0, 0)), QString("Empty"));
     }
 
     void smallCellsAreDescribedOnceLoaded() {
         QTest::mouseClick(window_->smallButton(), Qt::LeftButton);
-        QCOMPARE(DescriptionOf(window_->smallPreview().cells[3]),
+        QCOMPARE(DescriptionOf(window_->smallPreview().cellAt(2, 2)),
                  QString("corner4.jpg, 25 by 25 pixels"));
-        QCOMPARE(DescriptionOf(window_->largePreview().cells[3]),
+        QCOMPARE(DescriptionOf(window_->largePreview().cellAt(2, 2)),
                  QString("corner4.jpg, 41 by 41 pixels"));
     }
 

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "CreateCorners.h"
 #include "DialogScript.h"
 #include "FakeOpener.h"
 #include "FileIO.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <map>
 #include <memory>
 
 using namespace orbelle;
@@ -306,6 +308,37 @@ private slots:
         QCOMPARE(desktop.Calls(), QStringList{"[file://" + InFolder("Table.html") + "]"});
         QCOMPARE(Contents(InFolder("ended")), QByteArray("ended\n"));
         QCOMPARE(KindsOf(user.Shown()), (QStringList{"file dialog", "message box"}));
+    }
+
+    // A full disk in one tile's place: the error box keeps its words, the
+    // tiles before it are new, and every other file is the old one, whole.
+    void aFullDeviceInATilesPlaceShowsTheWriteErrorAndTheOtherFilesStayWhole() {
+        const std::string folder = QFile::encodeName(folder_->path()).toStdString() + "/";
+        CreateCorners(folder + "Table.html", {.corner = MakeColour(0xC0, 0x30, 0x60)});
+        QFile::remove(InFolder("corner3.jpg"));
+        QVERIFY(QFile::link("/dev/full", InFolder("corner3.jpg")));
+        const QStringList others{"corner4.jpg", "side1.jpg", "side2.jpg", "side3.jpg", "side4.jpg",
+                                 "Table.html"};
+        std::map<QString, QByteArray> old;
+        for (const QString& name : others) old[name] = Contents(InFolder(name));
+        QTemporaryDir fresh;
+        CreateCorners(QFile::encodeName(fresh.filePath("Table.html")).toStdString(), Settings{});
+        DialogScript user({ChooseFile(InFolder("Table.html")), ClickButton("&Yes"), ClickButton("OK")});
+
+        window_->createButton()->click();
+
+        QCOMPARE(KindsOf(user.Shown()), (QStringList{"file dialog", "message box", "message box"}));
+        QCOMPARE(user.Shown().back().icon, QMessageBox::Critical);
+        QCOMPARE(user.Shown().back().text, QString("Stream write error."));
+        QVERIFY(QFileInfo(InFolder("corner3.jpg")).isSymLink());
+        for (const QString& name : QStringList{"corner1.jpg", "corner2.jpg"}) {
+            QCOMPARE(Contents(InFolder(name)), Contents(fresh.filePath(name)));
+        }
+        for (const QString& name : others) {
+            QCOMPARE(Contents(InFolder(name)), old[name]);
+        }
+        const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(folder_->path()).entryList(everything).size(), 9);
     }
 
     // The tiles go beside the page, so a page named like one of them would

@@ -213,7 +213,7 @@ private slots:
         QStringList writtenWhileShown;
         int writes = 0;
         SetFileStepObserver([&](FileStep step, const std::filesystem::path& path) {
-            if (step != FileStep::Written) return;
+            if (step != FileStep::PutInPlace) return;
             ++writes;
             const MainWindow* window = TheWindow();
             if (window == nullptr || window->isVisible()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Sse2Columns.h"
+#include "PixelPairColumns.h"
 #include "PreparedShrink.h"
 #include "RgbImage.h"
 #include "ShortSums.h"
@@ -12,12 +12,12 @@
 #include <span>
 #include <vector>
 
-// The loop of the SSE2 kernel, which the portable kernel shares: each
-// destination row summed down into one row of 16-bit sums, channels
-// interleaved as in the source, then across by the kernel's SumAcross over
-// the Sse2Columns table. The sums down, where most of the time goes, are
+// The loop that the portable and the SSE2 kernel share: each destination row
+// summed down into one row of 16-bit sums, channels interleaved as in the
+// source, then across by the kernel's SumAcross over the PixelPairColumns
+// table. The sums down, where most of the time goes, are
 // compiled in each kernel's own file, for that kernel's instructions.
-namespace orbelle::sse2_loop {
+namespace orbelle::down_then_across {
 
 // Adds Count weighted source rows to the sums, or with Start, sets the sums
 // to kDownStart plus them. Taking several rows in one sweep keeps each sum
@@ -62,7 +62,7 @@ template <bool Start>
     }
 }
 
-}  // namespace orbelle::sse2_loop
+}  // namespace orbelle::down_then_across
 
 namespace orbelle {
 
@@ -70,7 +70,7 @@ namespace orbelle {
 // down, then across by SumAcross(sums, columns, out), which takes the sums
 // read as signed and writes each destination pixel's red, green and blue.
 template <auto SumAcross>
-[[gnu::always_inline]] inline void LoopOverRows(const RgbImage& source, const Sse2Columns& columns,
+[[gnu::always_inline]] inline void LoopOverRows(const RgbImage& source, const PixelPairColumns& columns,
                                                 const TapLists& rows,
                                                 const std::vector<bool>& repeats,
                                                 RgbImage& result) {
@@ -79,17 +79,17 @@ template <auto SumAcross>
     const auto* signedSums = reinterpret_cast<const std::int16_t*>(sums.data());
     for (int y = 0; y < result.height; ++y) {
         if (repeats[std::size_t(y)]) continue;
-        sse2_loop::SumDownRows(std::span(sums).first(lanes), source, rows[y]);
+        down_then_across::SumDownRows(std::span(sums).first(lanes), source, rows[y]);
         SumAcross(signedSums, columns, result.Row(y));
     }
 }
 
 // A kernel that runs the loop with its SumAcross, over the row lists and the
-// Sse2Columns table.
+// PixelPairColumns table.
 template <auto SumAcross>
-class Sse2LoopShrink final : public PreparedShrink {
+class DownThenAcrossShrink final : public PreparedShrink {
 public:
-    Sse2LoopShrink(const TapLists& columns, const TapLists& rows)
+    DownThenAcrossShrink(const TapLists& columns, const TapLists& rows)
         : columns_(columns), rows_(rows) {}
 
     void Apply(const RgbImage& source, const std::vector<bool>& repeats,
@@ -98,7 +98,7 @@ public:
     }
 
 private:
-    Sse2Columns columns_;
+    PixelPairColumns columns_;
     TapLists rows_;
 };
 

@@ -1,4 +1,4 @@
-#include "Sse2Columns.h"
+#include "PixelPairColumns.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@ namespace orbelle {
 
 // A list's taps come in source order, so its window runs from its first
 // tap's source to its last's.
-Sse2Columns::Sse2Columns(const TapLists& lists) {
+PixelPairColumns::PixelPairColumns(const TapLists& lists) {
     for (int x = 0; x < lists.size(); ++x) {
         const auto list = lists[x];
         first.push_back(std::size_t(list.front().source));

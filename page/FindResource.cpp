@@ -1,6 +1,5 @@
 #include "BuiltInResources.h"
 
-#include "FileIO.h"
 #include "OrbelleError.h"
 
 #include <algorithm>
@@ -17,13 +16,13 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-void SaveResourceToFile(const std::string& name, const std::filesystem::path& path) {
+std::span<const std::uint8_t> ResourceBytes(const std::string& name) {
     const auto& resources = BuiltInResources();
     const auto found = std::find_if(resources.begin(), resources.end(), [&](const BuiltInResource& r) {
         return SameIgnoringCase(r.name, name);
     });
     if (found == resources.end()) throw OrbelleError("Resource " + name + " not found");
-    WriteWholeFile(path, found->bytes);
+    return found->bytes;
 }
 
 }  // namespace orbelle

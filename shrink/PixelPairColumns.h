@@ -15,14 +15,14 @@ struct alignas(16) PixelPairWeights {
     std::array<std::int16_t, 8> lanes;
 };
 
-// The SSE2 kernel's column table, which the portable kernel reads too (it is
-// the same loop, one sum at a time): destination pixel x reads the
-// source pixels first[x] to first[x] + width - 1, each once (taps moved onto
-// an edge pixel merged), with weight 0 where no tap falls. The width is
-// even, so that the SSE2 kernel takes whole steps of two.
+// The column table of the down-then-across loop, weights by pixel pairs:
+// destination pixel x reads the source pixels first[x] to
+// first[x] + width - 1, each once (taps moved onto an edge pixel merged),
+// with weight 0 where no tap falls. The width is even, so that the SSE2
+// kernel takes whole steps of two; the portable one reads a sum at a time.
 // The weights must be 0 or more and add up to 256 per list.
-struct Sse2Columns {
-    explicit Sse2Columns(const TapLists& lists);
+struct PixelPairColumns {
+    explicit PixelPairColumns(const TapLists& lists);
 
     // How many sums a row of a source this wide must hold: a window may reach
     // past the last pixel (with weight 0), and a pixel is read with one lane

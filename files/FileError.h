@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace orbelle {
+
+// The system's description of an error, without the trailing blanks, line
+// ends and full stops that would clash with the message around it.
+std::string Reason(int error);
+
+// "Cannot create file "<full path>". <reason>", or "Cannot open file ..."
+// with what = "Cannot open file".
+[[noreturn]] void ThrowFileError(const char* what, const std::filesystem::path& path, int error);
+
+// "Stream write error", with the file and the reason as its detail.
+[[noreturn]] void ThrowWriteError(const std::filesystem::path& path, int error);
+
+}  // namespace orbelle
