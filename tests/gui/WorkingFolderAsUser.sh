@@ -6,23 +6,7 @@
 # skipped (exit 77) otherwise.
 set -euo pipefail
 test_program=$1
-user=orbelle-test-user
-
-[ "$(id -u)" -eq 0 ] || { echo "needs root to run as another user"; exit 77; }
-
-created_user=false
-if ! id "$user" >/dev/null 2>&1; then
-  useradd --no-create-home --shell /usr/sbin/nologin "$user"
-  created_user=true
-fi
-scratch=$(mktemp -d)
-cleanup() {
-  rm -rf "$scratch"
-  if $created_user; then userdel "$user"; fi
-}
-trap cleanup EXIT
-
-chmod 755 "$scratch"
+. "$(dirname "$0")/../OrdinaryUser.sh" orbelle-test-user
 program_folder=$scratch/bin
 mkdir -m 755 "$program_folder"
 cp "$test_program" "$program_folder/"
