@@ -19,7 +19,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
+# -noreset: by default the server starts afresh whenever its last client
+# leaves, and a client that connects meanwhile (the next program a test
+# starts) is turned away, "cannot open display".
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/log" &
 server=$!
 for _ in $(seq 300); do
     [ -s "$scratch/display" ] && break
@@ -31,6 +34,11 @@ if [ ! -s "$scratch/display" ]; then
     cat "$scratch/log" >&2
     exit 1
 fi
+display=:$(head -n 1 "$scratch/display")
 status=0
-DISPLAY=:$(head -n 1 "$scratch/display") "$@" || status=$?
+DISPLAY=$display "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "The X server $display said:" >&2
+    cat "$scratch/log" >&2
+fi
 exit "$status"
