@@ -7,6 +7,7 @@ import subprocess
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 failures = []
 
@@ -20,7 +21,12 @@ def check(condition, what):
 def wait_for(find, seconds=20):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        found = find()
+        try:
+            found = find()
+        except GLib.GError:
+            # An object that went away while it was read, as a dialog does
+            # when it closes: the next look no longer finds it.
+            found = None
         if found is not None:
             return found
         time.sleep(0.1)
