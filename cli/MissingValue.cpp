@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, 4> kColourOptions{"--background", "--corn
 }  // namespace
 
 std::string MissingValueProblem(const std::string& option) {
-    const std::string problem = option + " needs a value";
+    std::string problem = option + " needs a value";
     if (std::find(kColourOptions.begin(), kColourOptions.end(), option) == kColourOptions.end()) {
         return problem;
     }

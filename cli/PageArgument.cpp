@@ -9,8 +9,9 @@ std::string FolderAsPageProblem(const std::string& typed, const std::string& pat
         std::error_code unreadable;
         if (!named.empty() && std::filesystem::is_directory(named, unreadable)) {
             const std::string inside = (std::filesystem::path(named) / "corners.html").string();
-            return "PAGE must name a file, not the folder \"" + named +
-                   "\"; give a page inside it, such as " + inside;
+            std::string problem = "PAGE must name a file, not the folder \"";
+            problem.append(named).append("\"; give a page inside it, such as ").append(inside);
+            return problem;
         }
     }
     return {};
