@@ -21,8 +21,11 @@ FakeOpener::FakeOpener(const std::optional<QString>& ending) : path_(qgetenv("PA
     }
     QFile script(folder_.filePath("xdg-open"));
     if (script.open(QIODevice::WriteOnly)) {
+        // The line goes out in one write, so that the lines of two openers
+        // running at once never interleave.
         const QString noteCall =
-            "{ for argument in \"$@\"; do printf '[%s]' \"$argument\"; done; echo; } >> ";
+            "line=; for argument in \"$@\"; do line=\"$line[$argument]\"; done; "
+            "printf '%s\\n' \"$line\" >> ";
         script.write(("#!/bin/sh\n" + noteCall + Quoted(folder_.filePath("calls")) + "\n" +
                       *ending + "\n")
                          .toUtf8());
