@@ -45,10 +45,9 @@ extern "C" unsigned char* AllocateImage(void* context, unsigned width, unsigned 
 Bytes EncodeJpeg(const RgbImage& image) {
     unsigned char* data = nullptr;
     std::size_t size = 0;
-    int code = 0;
     char words[JPEG_SHIM_MESSAGE_SIZE];
     if (!jpeg_shim_encode_rgb(image.pixels.data(), unsigned(image.width), unsigned(image.height),
-                              &data, &size, &code, words)) {
+                              &data, &size, words)) {
         ThrowJpegError(words);
     }
     MallocBuffer owner(data);
@@ -59,9 +58,8 @@ Bytes EncodeJpeg(const RgbImage& image) {
 
 RgbImage DecodeJpeg(std::span<const std::uint8_t> jpeg) {
     RgbImage image;
-    int code = 0;
     char words[JPEG_SHIM_MESSAGE_SIZE];
-    if (!jpeg_shim_decode_rgb(jpeg.data(), jpeg.size(), AllocateImage, &image, &code, words)) {
+    if (!jpeg_shim_decode_rgb(jpeg.data(), jpeg.size(), AllocateImage, &image, words)) {
         ThrowJpegError(words);
     }
     return image;

@@ -110,8 +110,7 @@ static int encode_guarded(struct encode_job* job) {
 }
 
 int jpeg_shim_encode_rgb(const unsigned char* rgb, unsigned width, unsigned height,
-                         unsigned char** jpeg, size_t* jpeg_size, int* error_code,
-                         char* error_message) {
+                         unsigned char** jpeg, size_t* jpeg_size, char* error_message) {
     struct encode_job job;
     memset(&job, 0, sizeof job);
     shim_init_error(&job.error, error_message);
@@ -121,7 +120,6 @@ int jpeg_shim_encode_rgb(const unsigned char* rgb, unsigned width, unsigned heig
     job.height = height;
 
     int ok = encode_guarded(&job);
-    *error_code = job.error.pub.msg_code;
     if (ok) {
         *jpeg = job.buffer;
         *jpeg_size = job.capacity - job.dest.free_in_buffer;
@@ -167,7 +165,7 @@ static int decode_guarded(struct decode_job* job) {
 }
 
 int jpeg_shim_decode_rgb(const unsigned char* jpeg, size_t jpeg_size, jpeg_shim_allocate allocate,
-                         void* context, int* error_code, char* error_message) {
+                         void* context, char* error_message) {
     struct decode_job job;
     memset(&job, 0, sizeof job);
     shim_init_error(&job.error, error_message);
@@ -178,7 +176,6 @@ int jpeg_shim_decode_rgb(const unsigned char* jpeg, size_t jpeg_size, jpeg_shim_
     job.context = context;
 
     int ok = decode_guarded(&job);
-    *error_code = job.error.pub.msg_code;
     jpeg_destroy_decompress(&job.cinfo);
     return ok;
 }

@@ -11,18 +11,16 @@
 extern "C" {
 #endif
 
-/* Both functions return 1 on success. On failure they return 0, set
-   *error_code to the library's message code, write the library's own words
-   for it into error_message (JPEG_SHIM_MESSAGE_SIZE bytes) and leave no
-   memory behind. */
+/* Both functions return 1 on success. On failure they return 0, write the
+   library's own words for the error into error_message
+   (JPEG_SHIM_MESSAGE_SIZE bytes) and leave no memory behind. */
 #define JPEG_SHIM_MESSAGE_SIZE 200 /* libjpeg's JMSG_LENGTH_MAX */
 
 /* Encodes width x height RGB pixels (rows top first) as a baseline JFIF at
    quality 90 with the floating-point DCT. On success *jpeg holds the file,
    allocated with malloc; the caller frees it. */
 int jpeg_shim_encode_rgb(const unsigned char* rgb, unsigned width, unsigned height,
-                         unsigned char** jpeg, size_t* jpeg_size, int* error_code,
-                         char* error_message);
+                         unsigned char** jpeg, size_t* jpeg_size, char* error_message);
 
 /* Called once the picture's size is known: returns where its
    width * height * 3 bytes of pixels go, or NULL when that memory cannot be
@@ -33,7 +31,7 @@ typedef unsigned char* (*jpeg_shim_allocate)(void* context, unsigned width, unsi
    floating-point inverse DCT and fancy upsampling, into the memory that
    allocate gives. Warnings are ignored. */
 int jpeg_shim_decode_rgb(const unsigned char* jpeg, size_t jpeg_size, jpeg_shim_allocate allocate,
-                         void* context, int* error_code, char* error_message);
+                         void* context, char* error_message);
 
 #ifdef __cplusplus
 }
