@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace orbelle {
 
@@ -12,6 +13,19 @@ constexpr std::uint8_t GreenOf(Colour colour) { return (colour >> 8) & 0xFF; }
 constexpr std::uint8_t BlueOf(Colour colour) { return (colour >> 16) & 0xFF; }
 constexpr Colour MakeColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     return Colour{red} | Colour{green} << 8 | Colour{blue} << 16;
+}
+
+enum class LetterCase { Lower, Upper };
+
+// The colour as six hexadecimal digits, RRGGBB, with letters in the case.
+inline std::string HexDigits(Colour colour, LetterCase letters) {
+    const char* digits = letters == LetterCase::Upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string text;
+    for (const std::uint8_t channel : {RedOf(colour), GreenOf(colour), BlueOf(colour)}) {
+        text += digits[channel >> 4];
+        text += digits[channel & 15];
+    }
+    return text;
 }
 
 inline constexpr Colour kWhite = 0x00FFFFFF;

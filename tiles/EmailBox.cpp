@@ -3,15 +3,7 @@
 namespace orbelle {
 namespace {
 
-std::string Hex(Colour colour) {
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (const std::uint8_t channel : {RedOf(colour), GreenOf(colour), BlueOf(colour)}) {
-        text += kDigits[channel >> 4];
-        text += kDigits[channel & 0xF];
-    }
-    return text;
-}
+std::string Hex(Colour colour) { return HexDigits(colour, LetterCase::Lower); }
 
 }  // namespace
 
