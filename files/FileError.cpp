@@ -16,8 +16,12 @@ std::string Reason(int error) {
     return text;
 }
 
+void ThrowFileError(const char* what, const std::filesystem::path& path, const std::string& why) {
+    throw OrbelleError(std::string(what) + " \"" + FullPath(path) + "\". " + why);
+}
+
 void ThrowFileError(const char* what, const std::filesystem::path& path, int error) {
-    throw OrbelleError(std::string(what) + " \"" + FullPath(path) + "\". " + Reason(error));
+    ThrowFileError(what, path, Reason(error));
 }
 
 void ThrowWriteError(const std::filesystem::path& path, int error) {

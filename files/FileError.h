@@ -9,8 +9,9 @@ namespace orbelle {
 // ends and full stops that would clash with the message around it.
 std::string Reason(int error);
 
-// "Cannot create file "<full path>". <reason>", or "Cannot open file ..."
-// with what = "Cannot open file".
+// "Cannot create file "<full path>". <why>", or "Cannot open file ..."
+// with what = "Cannot open file"; the reason is the system's for the error.
+[[noreturn]] void ThrowFileError(const char* what, const std::filesystem::path& path, const std::string& why);
 [[noreturn]] void ThrowFileError(const char* what, const std::filesystem::path& path, int error);
 
 // "Stream write error", with the file and the reason as its detail.

@@ -1,9 +1,8 @@
 #include "CreateCorners.h"
 
 #include "BoxCorners.h"
-#include "FileIO.h"
+#include "FileError.h"
 #include "FolderLock.h"
-#include "OrbelleError.h"
 #include "Snippet.h"
 #include "TileWindows.h"
 #include "WritePage.h"
@@ -19,7 +18,7 @@ namespace {
 void RefuseAFileThatIsTheTile(const std::filesystem::path& path, const std::filesystem::path& tile) {
     std::error_code missing;
     if (std::filesystem::equivalent(path, tile, missing)) {
-        throw OrbelleError("Cannot create file \"" + FullPath(path) + "\". It is one of the tiles");
+        ThrowFileError("Cannot create file", path, "It is one of the tiles");
     }
 }
 

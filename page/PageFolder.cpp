@@ -1,7 +1,7 @@
 #include "PageFolder.h"
 
+#include "FileError.h"
 #include "FileIO.h"
-#include "OrbelleError.h"
 
 #include <unistd.h>
 
@@ -11,7 +11,7 @@ namespace orbelle {
 namespace {
 
 [[noreturn]] void Refuse(const std::filesystem::path& pagePath, const std::string& why) {
-    throw OrbelleError("Cannot create file \"" + FullPath(pagePath) + "\". " + why);
+    ThrowFileError("Cannot create file", pagePath, why);
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& pagePath) {
