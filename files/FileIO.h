@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orbelle {
@@ -29,6 +30,11 @@ using Bytes = std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>>;
 // the bytes cannot all be written. Either way the name keeps what it held
 // (a device or pipe excepted) and no other file is left behind.
 void WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// WriteWholeFile with the text's bytes: a page or a snippet.
+inline void WriteTextFile(const std::filesystem::path& path, std::string_view text) {
+    WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
 
 // Reads the whole of a regular file, as long as it was when opened.
 // Throws "Cannot open file "<full path>". <reason>" or "Stream read error".

@@ -101,8 +101,7 @@ std::string SnippetText(const EmailBox& box, std::string_view baseUrl) {
 }
 
 void WriteSnippet(const std::filesystem::path& path, const EmailBox& box, std::string_view baseUrl) {
-    const std::string text = SnippetText(box, baseUrl);
-    WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    WriteTextFile(path, SnippetText(box, baseUrl));
 }
 
 }  // namespace orbelle

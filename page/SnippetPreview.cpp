@@ -64,7 +64,7 @@ void WriteSnippetPreview(const std::filesystem::path& previewPath, const EmailBo
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
         "<title>Preview of the e-mail box</title>\r\n</head>\r\n<body style=\"margin:0\">\r\n" +
         panel(kLightPage) + panel(kDarkPage) + "</body>\r\n</html>\r\n";
-    WriteWholeFile(previewPath, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    WriteTextFile(previewPath, text);
 }
 
 }  // namespace orbelle

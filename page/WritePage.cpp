@@ -72,8 +72,7 @@ std::string PageText(const Settings& settings) {
 }
 
 void WritePage(const std::filesystem::path& pagePath, const Settings& settings) {
-    const std::string page = PageText(settings);
-    WriteWholeFile(pagePath, {reinterpret_cast<const std::uint8_t*>(page.data()), page.size()});
+    WriteTextFile(pagePath, PageText(settings));
 }
 
 }  // namespace orbelle
