@@ -10,7 +10,6 @@
 #include "LocalPath.h"
 #include "Look.h"
 #include "MakeTiles.h"
-#include "PageFolder.h"
 #include "Promotion.h"
 #include "Question.h"
 #include "ScreenReaderNames.h"
@@ -360,11 +359,9 @@ void MainWindow::createCorners() {
     if (!saveDialog_.Execute(this)) {
         return;
     }
-    const std::filesystem::path page = LocalPath(saveDialog_.FileName());
     // The dialog takes a path into a missing folder: the error names the
     // folder, before any tile is written.
-    CheckPageFolder(page);
-    CreateCorners(page, settings_);
+    CreateCorners(LocalPath(saveDialog_.FileName()), settings_);
     if (AskYesNo(this, "Do you want to view your table now?")) {
         viewPage();
     }

@@ -4,7 +4,6 @@
 #include "MakeRequest.h"
 #include "OrbelleError.h"
 #include "OrbelleVersion.h"
-#include "PageFolder.h"
 
 // stdio rather than iostream, whose start-up builds locales that nothing here uses.
 #include <cstdio>
@@ -88,7 +87,6 @@ int main(int argc, char** argv) {
     }
     try {
         const auto print = [](const std::filesystem::path& path) { std::printf("%s\n", path.c_str()); };
-        orbelle::CheckPageFolder(request.pagePath);
         if (request.snippetBase) {
             orbelle::CreateCornersForEmail(request.pagePath, request.box, *request.snippetBase,
                                           request.previewPath, print);

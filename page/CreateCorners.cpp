@@ -3,6 +3,7 @@
 #include "BoxCorners.h"
 #include "FileError.h"
 #include "FolderLock.h"
+#include "PageFolder.h"
 #include "Snippet.h"
 #include "TileWindows.h"
 #include "WritePage.h"
@@ -40,6 +41,7 @@ void RefuseAFileThatIsABoxTile(const std::filesystem::path& path, const std::fil
 
 void CreateCorners(const std::filesystem::path& pagePath, const Settings& settings,
                    const FileWritten& written) {
+    CheckPageFolder(pagePath);
     const FolderLock setInProgress(pagePath.parent_path());  // the page with its own tiles
     MakeTiles(pagePath.parent_path(), settings, written);
     RefuseAPageThatIsATile(pagePath, settings.format);
@@ -50,6 +52,7 @@ void CreateCorners(const std::filesystem::path& pagePath, const Settings& settin
 void CreateCornersForEmail(const std::filesystem::path& snippetPath, const EmailBox& box,
                            std::string_view baseUrl, const std::filesystem::path& previewPath,
                            const FileWritten& written) {
+    CheckPageFolder(snippetPath);
     const std::filesystem::path folder = snippetPath.parent_path();
     const FolderLock setInProgress(folder);
     MakeBoxCorners(folder, box, written);
