@@ -29,13 +29,19 @@ Colour ParseColour(const std::string& option, const std::string& text) {
     return MakeColour(std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb));
 }
 
+// The number that text of at most maxDigits plain decimal digits, without a
+// sign or a leading zero, spells; 0 for any other text.
+int PlainWholeNumber(const std::string& text, std::size_t maxDigits) {
+    const bool digits = !text.empty() && text.size() <= maxDigits && text[0] != '0' &&
+                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? std::stoi(text) : 0;
+}
+
 // A whole number of pixels in plain decimal digits, or one of the names.
 CornerSize ParseSize(const std::string& text) {
     if (text == "large") return CornerSize::Large;
     if (text == "small") return CornerSize::Small;
-    const bool digits = !text.empty() && text.size() <= 3 && text[0] != '0' &&
-                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    const int pixels = digits ? std::stoi(text) : 0;
+    const int pixels = PlainWholeNumber(text, 3);
     if (pixels < kMinCornerPixels || pixels > kMaxCornerPixels) {
         Refuse("--size takes large, small or a whole number of pixels from " +
                std::to_string(kMinCornerPixels) + " to " + std::to_string(kMaxCornerPixels) + ", not \"" +
@@ -62,10 +68,16 @@ int ParseDensity(const std::string& text) {
     Refuse("--density takes 1 or 2, not \"" + text + "\"");
 }
 
+// What follows the path's last slash.
+std::string FileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 // As the save dialog does: a name without an extension gets ".html".
+std::string WithHtmlExtension(const std::string& text) {
+    return FileNameOf(text).find('.') == std::string::npos ? text + ".html" : text;
+}
+
 std::string PagePath(const std::string& text) {
-    const std::string name = text.substr(text.rfind('/') + 1);
-    std::string path = name.find('.') == std::string::npos ? text + ".html" : text;
+    std::string path = WithHtmlExtension(text);
     // Checked before any tile is written: a folder such as "." or "out/."
     // would otherwise fail only at the page, after the eight tiles, and a
     // bare folder name would put them beside it.
@@ -77,7 +89,7 @@ std::string PagePath(const std::string& text) {
 
 // The tiles go into the page's folder, and the page would replace one.
 void RefuseATileName(const std::string& pagePath, TileFormat format) {
-    const std::string name = pagePath.substr(pagePath.rfind('/') + 1);
+    const std::string name = FileNameOf(pagePath);
     const bool tileName = std::ranges::any_of(
         kTileWindows, [&](const TileWindow& window) { return name == TileFileName(window, format); });
     if (tileName) Refuse("PAGE must not be named like one of the tiles, \"" + name + "\"");
@@ -85,7 +97,7 @@ void RefuseATileName(const std::string& pagePath, TileFormat format) {
 
 // The same for a snippet beside the box's corner tiles.
 void RefuseABoxTileName(const std::string& pagePath, const EmailBox& box) {
-    const std::string name = pagePath.substr(pagePath.rfind('/') + 1);
+    const std::string name = FileNameOf(pagePath);
     const bool tileName = std::ranges::any_of(kBoxCorners, [&](BoxCorner corner) {
         return box.IsRounded(corner) && name == BoxCornerFileName(box, corner);
     });
@@ -95,9 +107,7 @@ void RefuseABoxTileName(const std::string& pagePath, const EmailBox& box) {
 // A whole number in plain decimal digits within the bounds; those that
 // depend on the corner size are checked once all options are read.
 int ParsePixels(const std::string& option, const std::string& text, int least, int most) {
-    const bool digits = !text.empty() && text.size() <= 5 && text[0] != '0' &&
-                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    const int pixels = digits ? std::stoi(text) : 0;
+    const int pixels = PlainWholeNumber(text, 5);
     if (pixels < least || pixels > most) {
         Refuse(option + " takes a whole number of pixels from " + std::to_string(least) + " to " +
                std::to_string(most) + ", not \"" + text + "\"");
@@ -139,11 +149,9 @@ std::array<bool, 4> ParseRound(const std::string& text) {
     return rounded;
 }
 
-// As PAGE: a name without an extension gets ".html".
 std::string PreviewPath(const std::string& text) {
     if (text.empty() || text.ends_with('/')) Refuse("--preview takes a file's name, not \"" + text + "\"");
-    const std::string name = text.substr(text.rfind('/') + 1);
-    std::string path = name.find('.') == std::string::npos ? text + ".html" : text;
+    std::string path = WithHtmlExtension(text);
     std::error_code unreadable;
     if (std::filesystem::is_directory(path, unreadable)) {
         Refuse("--preview takes a file's name, not the folder \"" + path + "\"");
