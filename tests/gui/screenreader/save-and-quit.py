@@ -41,6 +41,17 @@ def shown_text(box):
     return " | ".join(texts)
 
 
+def alert_saying(app, title, expected, what):
+    """The alert box titled so once it shows, checked to be there and to say
+    expected; None when it never showed."""
+    box = top_window(app, title, role="alert", showing=True)
+    check(box is not None, what)
+    if box is not None:
+        said = shown_text(box)
+        check(said == expected, "%s, saying: %s" % (what, said))
+    return box
+
+
 def name_field(dialog):
     return descendant(dialog, "File name:", "text")
 
@@ -64,13 +75,10 @@ def replace_only_after_yes(app, site, dialog):
     with open(page, "w") as mine:
         mine.write("my own page")
     choose(dialog, page)
-    question = top_window(app, "Save As", role="alert", showing=True)
-    check(question is not None, "choosing an existing page asks before replacing it")
+    question = alert_saying(app, "Save As", "index.html already exists. Do you want to replace it?",
+                            "choosing an existing page asks before replacing it, naming the page")
     if question is None:
         return
-    said = shown_text(question)
-    check(said == "index.html already exists. Do you want to replace it?",
-          "the question names the page: %s" % said)
     press(descendant(question, "No", "push button"))
     check(closed(app, "Save As", "alert"), "No closes the question")
     check(showing(dialog), "No returns to the dialog")
@@ -89,13 +97,11 @@ def path_kept_after_a_failed_write(app, folder, window):
         return
     missing = os.path.join(folder, "missing", "new", "corners.html")
     choose(dialog, missing)
-    error = top_window(app, "Orbelle", role="alert", showing=True)
-    check(error is not None, "a page in a missing folder gets an error box")
+    error = alert_saying(app, "Orbelle", 'Cannot create file "%s". The folder "%s" does not exist.'
+                         % (missing, os.path.dirname(missing)),
+                         "a page in a missing folder gets an error box naming the folder")
     if error is None:
         return
-    said = shown_text(error)
-    check(said == 'Cannot create file "%s". The folder "%s" does not exist.'
-          % (missing, os.path.dirname(missing)), "the error names the folder: %s" % said)
     press(descendant(error, "OK", "push button"))
     check(closed(app, "Orbelle", "alert"), "OK closes the error box")
     press(descendant(window, "Create corners", "push button"))
