@@ -25,7 +25,7 @@ bool Exists(const std::string& path) {
 }
 
 void WriteText(const std::string& path, const std::string& text) {
-    WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    WriteTextFile(path, text);
 }
 
 std::string ReadText(const std::string& path) {
