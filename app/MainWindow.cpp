@@ -297,13 +297,13 @@ void MainWindow::describePreview() {
 }
 
 void MainWindow::refreshPreview() {
-    const std::filesystem::path folder = ChooseWorkingFolder();
+    OutputFolder folder(ChooseWorkingFolder());
     MakeTiles(folder, settings_);
     // Every file is read before any cell changes, so that a failure leaves
     // the preview as it was.
     std::array<QPixmap, kTileWindows.size()> pictures;
     for (std::size_t tile = 0; tile < pictures.size(); ++tile) {
-        pictures[tile] = ReadTilePicture(folder / kTileWindows[tile].fileName);
+        pictures[tile] = ReadTilePicture(folder.PathOf(kTileWindows[tile].fileName));
     }
     const std::array<PictureBox*, 8>& cells = previewOf(settings_.size).cells;
     for (std::size_t tile = 0; tile < cells.size(); ++tile) {

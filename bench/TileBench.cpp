@@ -3,11 +3,11 @@
 // floor (the same 16 encodes and 8 decodes in memory), with its file steps
 // alone and with the shrink.
 #include "FileIO.h"
-#include "FolderLock.h"
 #include "HeapCounter.h"
 #include "JpegCodec.h"
 #include "LinearShrink.h"
 #include "MakeTiles.h"
+#include "OutputFolder.h"
 #include "TileShrinks.h"
 
 #include <benchmark/benchmark.h>
@@ -61,15 +61,21 @@ std::chrono::microseconds KernelTime() {
            std::chrono::microseconds(usage.ru_stime.tv_usec);
 }
 
+// As the preview makes a set: its folder opened and held for it.
+void MakeTilesIn(const std::filesystem::path& folder, const Settings& settings) {
+    OutputFolder held(folder);
+    MakeTiles(held, settings);
+}
+
 void BM_MakeTiles(benchmark::State& state) {
     const TemporaryFolder folder;
     const Settings settings = SettingsOf(state);
-    MakeTiles(folder.path(), settings);  // the files exist, as in a running preview
+    MakeTilesIn(folder.path(), settings);  // the files exist, as in a running preview
 
     ResetHeapPeak();
     const std::size_t before = HeapInUse();
     const auto kernelBefore = KernelTime();
-    for (auto _ : state) MakeTiles(folder.path(), settings);
+    for (auto _ : state) MakeTilesIn(folder.path(), settings);
     state.counters["peak_heap_KiB"] = double(HeapPeak() - before) / 1024;
     state.counters["kernel_us"] = double((KernelTime() - kernelBefore).count()) /
                                   double(state.iterations());
@@ -113,17 +119,17 @@ public:
     FileSteps(int n, const std::filesystem::path& folder) : folder_(folder) {
         const std::vector<RgbImage> rasters = Rasters();
         for (std::size_t i = 0; i < rasters.size(); ++i) {
-            tiles_.push_back({folder / kTileWindows[i].fileName, EncodeJpeg(TilePicture(rasters[i], n))});
+            tiles_.push_back({kTileWindows[i].fileName, EncodeJpeg(TilePicture(rasters[i], n))});
         }
     }
     void Run() const {
-        const FolderLock held(folder_);
-        for (const Tile& tile : tiles_) WriteWholeFile(tile.path, tile.jpeg);
+        OutputFolder held(folder_);
+        for (const Tile& tile : tiles_) held.Write(tile.name, tile.jpeg);
     }
 
 private:
     struct Tile {
-        std::filesystem::path path;
+        const char* name;
         Bytes jpeg;
     };
     std::filesystem::path folder_;
@@ -150,7 +156,7 @@ void BM_MakeTilesOverFloor(benchmark::State& state) {
     std::chrono::duration<double> makeTiles{}, codec{}, files{};
     for (auto _ : state) {
         const auto start = ThreadTime();
-        MakeTiles(folder.path(), settings);
+        MakeTilesIn(folder.path(), settings);
         const auto tilesMade = ThreadTime();
         floor.Run();
         const auto floorRun = ThreadTime();

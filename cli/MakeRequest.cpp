@@ -98,10 +98,7 @@ void RefuseATileName(const std::string& pagePath, TileFormat format) {
 // The same for a snippet beside the box's corner tiles.
 void RefuseABoxTileName(const std::string& pagePath, const EmailBox& box) {
     const std::string name = FileNameOf(pagePath);
-    const bool tileName = std::ranges::any_of(kBoxCorners, [&](BoxCorner corner) {
-        return box.IsRounded(corner) && name == BoxCornerFileName(box, corner);
-    });
-    if (tileName) Refuse("PAGE must not be named like one of the tiles, \"" + name + "\"");
+    if (IsBoxTileName(BoxTileNamesOf(box), name)) Refuse("PAGE must not be named like one of the tiles, \"" + name + "\"");
 }
 
 // A whole number in plain decimal digits within the bounds; those that

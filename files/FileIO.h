@@ -18,17 +18,20 @@ using Bytes = std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>>;
 
 // Makes the bytes the whole content of the file at the path, put in place at
 // once: they go into a new file in the same folder (UnfinishedFile.h), which
-// is then renamed over the name, so the name holds the old file or the new
-// one, complete, and never anything between. A file replaced keeps its
-// permissions, and its owner where the system lets it; a symbolic link is
-// followed and the file it names replaced. A name that is not a regular file
-// (a device, a pipe) is written directly; a pipe that nothing reads fails at
-// once rather than waiting.
+// is written, closed and then renamed over the name, so the name holds the
+// old file or the new one, complete, and never anything between. A file
+// replaced keeps its permissions, and its owner where the system lets it. A
+// symbolic link is followed and the file it names replaced, unless it is
+// another user's in a sticky folder that everyone may write. A name that is
+// not a regular file (a device, a pipe) is written directly; a pipe that
+// nothing reads fails at once rather than waiting; a folder is refused.
 // Throws "Cannot create file "<full path>". <reason>" when the file cannot be
 // created or replaced (the folder missing or not writable, the file read-only)
 // or "Stream write error", with the file and the reason as its detail, when
 // the bytes cannot all be written. Either way the name keeps what it held
 // (a device or pipe excepted) and no other file is left behind.
+// This writes one file as a run of its own (OutputFolder.h): its folder is
+// held meanwhile.
 void WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // WriteWholeFile with the text's bytes: a page or a snippet.
@@ -49,11 +52,13 @@ std::string FullPath(const std::filesystem::path& path);
 // default; pass {} to remove it.
 enum class FileStep {
     Created,     // the new file beside the name exists, still empty
-    Written,     // every byte is in it
+    Written,     // every byte is in it, not yet closed
     PutInPlace,  // it holds the name (or a device or pipe was written)
     Read,
 };
 using FileStepObserver = std::function<void(FileStep step, const std::filesystem::path& path)>;
 void SetFileStepObserver(FileStepObserver observer);
+// What the file layer calls after each step.
+void NotifyFileStep(FileStep step, const std::filesystem::path& path);
 
 }  // namespace orbelle

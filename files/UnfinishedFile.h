@@ -2,7 +2,10 @@
 
 #include "Descriptor.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include <sys/stat.h>
@@ -13,14 +16,15 @@ namespace orbelle {
 // never taken for a tile or a page.
 inline constexpr std::string_view kUnfinishedPrefix = ".orbelle-unfinished-";
 
-// A new, empty file in the target's folder that will take the target's name
-// once it is complete. It is locked for as long as it is open, so that
-// RemoveUnfinishedFiles can tell it from what a killed run left, and it is
-// removed again if it is never put in place.
+// A new, empty file in an open folder that takes a name there once it is
+// complete: written, closed, each step checked, and only then renamed, so
+// that the name holds the old file or the new one whole, and a write error
+// that only closing reports leaves the old one. On every other way out it is
+// removed again. Its errors name `shown`, the path of the name it is for.
 class UnfinishedFile {
 public:
-    // Throws "Cannot create file "<target>". <reason>", naming the target.
-    explicit UnfinishedFile(const std::filesystem::path& target);
+    // Throws "Cannot create file "<shown>". <reason>".
+    UnfinishedFile(int folder, const std::filesystem::path& shown);
     ~UnfinishedFile();
     UnfinishedFile(const UnfinishedFile&) = delete;
     UnfinishedFile& operator=(const UnfinishedFile&) = delete;
@@ -29,23 +33,33 @@ public:
     // What fstat said of it when it was made: its owner, group and mode.
     const struct stat& made() const { return made_; }
 
-    // Gives it the target's name, which then holds the new content whole,
-    // replacing the file there if there is one. Throws "Cannot create file
-    // ..." when the rename fails and "Stream write error" when closing
-    // reports a delayed write error.
-    void PutInPlace(bool replacing);
+    // Each throws "Stream write error", with the file and the reason as its
+    // detail.
+    void Write(std::span<const std::uint8_t> bytes);
+    void Close();
+
+    // Gives it the name, replacing the regular file there if there is one
+    // (replacing: there was one when it was looked at).
+    // Anything else that took the name meanwhile (a folder) stays where it
+    // is, and "Cannot create file "<shown>". <why>" is thrown, as it is when
+    // the rename fails.
+    void PutInPlace(const std::string& name, bool replacing);
 
 private:
-    std::filesystem::path target_;
-    std::filesystem::path path_;
+    void RemoveTheOldFile(const std::string& name);
+
+    int folder_;
+    std::filesystem::path shown_;
+    std::string name_;  // its own, hidden name
     struct stat made_ {};
     Descriptor file_;
-    bool inPlace_ = false;
+    bool named_ = false;  // it has left its hidden name
 };
 
-// Removes from the folder every unfinished file that no one holds any more:
-// what a run that was killed while writing left. Errors are ignored; a file
-// that cannot be removed now is tried again by the next run.
-void RemoveUnfinishedFiles(const std::filesystem::path& folder);
+// Removes from the open folder every unfinished file there: what a run that
+// was killed while writing left. Only for a folder this run holds, where no
+// other run writes. Errors are ignored; what cannot be removed now is tried
+// again by the next run.
+void RemoveUnfinishedFiles(int folder);
 
 }  // namespace orbelle

@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const orbelle::TileFormat format : {orbelle::TileFormat::Jpeg, orbelle::TileFormat::Png}) {
         const orbelle::EmailBox box{.settings = {.size = orbelle::CornerSize{12}, .format = format}};
-        const std::string snippet = orbelle::SnippetText(box, url);
+        const orbelle::BoxTileNames names = orbelle::BoxTileNamesOf(box);
+        const std::string snippet = orbelle::SnippetText(box, names, url);
         std::vector<std::string> addresses, expected;
         for (std::size_t at = 0; (at = snippet.find("<img src=\"", at)) != std::string::npos;) {
             at += 10;
@@ -56,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             addresses.push_back(Unescaped(value));
             at = end;
         }
-        for (const orbelle::BoxCorner corner : orbelle::kBoxCorners) {
-            const std::string name = orbelle::BoxCornerFileName(box, corner);
+        for (const std::string& name : names) {
             expected.push_back(orbelle::TileUrl(url, name));
             Check(expected.back().ends_with(name) && !expected.back().ends_with("//" + name));
         }

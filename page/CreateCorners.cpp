@@ -2,11 +2,10 @@
 
 #include "BoxCorners.h"
 #include "FileError.h"
-#include "FolderLock.h"
-#include "PageFolder.h"
+#include "OutputFolder.h"
+#include "PageText.h"
 #include "Snippet.h"
 #include "TileWindows.h"
-#include "WritePage.h"
 
 #include <system_error>
 
@@ -16,52 +15,49 @@ namespace {
 // The page goes beside the tiles. Through a link it can be one of them,
 // which writing the page would replace; a link to a tile not yet written
 // shows only once the tiles are there, so this is asked after them.
-void RefuseAFileThatIsTheTile(const std::filesystem::path& path, const std::filesystem::path& tile) {
-    std::error_code missing;
-    if (std::filesystem::equivalent(path, tile, missing)) {
-        ThrowFileError("Cannot create file", path, "It is one of the tiles");
+void RefuseAFileThatIsATile(const std::filesystem::path& path, const OutputFolder& folder,
+                            std::span<const std::string> tiles) {
+    for (const std::string& tile : tiles) {
+        std::error_code missing;
+        if (!tile.empty() && std::filesystem::equivalent(path, folder.PathOf(tile), missing)) {
+            ThrowFileError("Cannot create file", path, "It is one of the tiles");
+        }
     }
 }
 
-void RefuseAPageThatIsATile(const std::filesystem::path& pagePath, TileFormat format) {
-    for (const TileWindow& window : kTileWindows) {
-        RefuseAFileThatIsTheTile(pagePath, pagePath.parent_path() / TileFileName(window, format));
-    }
-}
-
-// The same for the snippet and its preview, which may lie elsewhere.
-void RefuseAFileThatIsABoxTile(const std::filesystem::path& path, const std::filesystem::path& folder,
-                               const EmailBox& box) {
-    for (const BoxCorner corner : kBoxCorners) {
-        if (box.IsRounded(corner)) RefuseAFileThatIsTheTile(path, folder / BoxCornerFileName(box, corner));
-    }
+std::array<std::string, kTileWindows.size()> TileNames(TileFormat format) {
+    std::array<std::string, kTileWindows.size()> names;
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = TileFileName(kTileWindows[i], format);
+    return names;
 }
 
 }  // namespace
 
 void CreateCorners(const std::filesystem::path& pagePath, const Settings& settings,
                    const FileWritten& written) {
-    CheckPageFolder(pagePath);
-    const FolderLock setInProgress(pagePath.parent_path());  // the page with its own tiles
-    MakeTiles(pagePath.parent_path(), settings, written);
-    RefuseAPageThatIsATile(pagePath, settings.format);
-    WritePage(pagePath, settings);
-    if (written) written(pagePath);
+    OutputFolder folder = OutputFolder::ForFile(pagePath);
+    MakeTiles(folder, settings, written);
+    const std::string page = pagePath.filename();
+    RefuseAFileThatIsATile(folder.PathOf(page), folder, TileNames(settings.format));
+    folder.WriteText(page, PageText(settings));
+    if (written) written(folder.PathOf(page));
 }
 
 void CreateCornersForEmail(const std::filesystem::path& snippetPath, const EmailBox& box,
                            std::string_view baseUrl, const std::filesystem::path& previewPath,
                            const FileWritten& written) {
-    CheckPageFolder(snippetPath);
-    const std::filesystem::path folder = snippetPath.parent_path();
-    const FolderLock setInProgress(folder);
-    MakeBoxCorners(folder, box, written);
-    RefuseAFileThatIsABoxTile(snippetPath, folder, box);
-    if (!previewPath.empty()) RefuseAFileThatIsABoxTile(previewPath, folder, box);
-    WriteSnippet(snippetPath, box, baseUrl);
-    if (written) written(snippetPath);
+    OutputFolder folder = OutputFolder::ForFile(snippetPath);
+    if (!previewPath.empty()) folder.HoldFolderOf(previewPath);
+    const BoxTileNames names = BoxTileNamesOf(box);
+    MakeBoxCorners(folder, box, names, written);
+    const std::string snippet = snippetPath.filename();
+    RefuseAFileThatIsATile(folder.PathOf(snippet), folder, names);
+    if (!previewPath.empty()) RefuseAFileThatIsATile(previewPath, folder, names);
+    folder.WriteText(snippet, SnippetText(box, names, baseUrl));
+    if (written) written(folder.PathOf(snippet));
     if (previewPath.empty()) return;
-    WriteSnippetPreview(previewPath, box, folder);
+    const std::filesystem::path tilesFolder = std::filesystem::absolute(snippetPath).parent_path();
+    folder.WriteFileText(previewPath, SnippetPreviewText(box, names, previewPath, tilesFolder));
     if (written) written(previewPath);
 }
 

@@ -1,7 +1,6 @@
 #include "Snippet.h"
 
 #include "BoxFragment.h"
-#include "FileIO.h"
 
 #include <algorithm>
 
@@ -96,12 +95,8 @@ std::string TileUrl(std::string_view baseUrl, std::string_view tileName) {
     return std::string(baseUrl) + "/" + std::string(tileName);
 }
 
-std::string SnippetText(const EmailBox& box, std::string_view baseUrl) {
-    return BoxFragment(box, [&](BoxCorner corner) { return TileUrl(baseUrl, BoxCornerFileName(box, corner)); });
-}
-
-void WriteSnippet(const std::filesystem::path& path, const EmailBox& box, std::string_view baseUrl) {
-    WriteTextFile(path, SnippetText(box, baseUrl));
+std::string SnippetText(const EmailBox& box, const BoxTileNames& names, std::string_view baseUrl) {
+    return BoxFragment(box, [&](BoxCorner corner) { return TileUrl(baseUrl, names[std::size_t(corner)]); });
 }
 
 }  // namespace orbelle

@@ -21,15 +21,16 @@ std::string EscapeForAttribute(std::string_view text);
 // The address of one tile: the base with one slash between it and the name.
 std::string TileUrl(std::string_view baseUrl, std::string_view tileName);
 
-// The e-mail box's fragment (BoxFragment.h) for a message: its corner tiles
-// (BoxCornerFileName) by absolute address at baseUrl, which BaseUrlProblem
-// accepts. WriteSnippet creates or replaces the file.
-std::string SnippetText(const EmailBox& box, std::string_view baseUrl);
-void WriteSnippet(const std::filesystem::path& path, const EmailBox& box, std::string_view baseUrl);
+// The e-mail box's fragment (BoxFragment.h) for a message: its corner tiles,
+// named by names, by absolute address at baseUrl, which BaseUrlProblem
+// accepts.
+std::string SnippetText(const EmailBox& box, const BoxTileNames& names, std::string_view baseUrl);
 
-// A whole page that shows the box's fragment with the tiles in tilesFolder,
-// on a light and on a dark background, for a look before uploading.
-void WriteSnippetPreview(const std::filesystem::path& previewPath, const EmailBox& box,
-                         const std::filesystem::path& tilesFolder);
+// The page at previewPath that shows the box's fragment with its tiles,
+// named by names in tilesFolder (a path that std::filesystem::absolute
+// takes), by address relative to the page, on a light and on a dark
+// background, for a look before uploading.
+std::string SnippetPreviewText(const EmailBox& box, const BoxTileNames& names,
+                               const std::filesystem::path& previewPath, const std::filesystem::path& tilesFolder);
 
 }  // namespace orbelle

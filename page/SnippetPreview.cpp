@@ -1,6 +1,5 @@
 #include "BoxFragment.h"
 #include "ColorToHtml.h"
-#include "FileIO.h"
 #include "Snippet.h"
 
 #include <string_view>
@@ -42,16 +41,14 @@ std::string WithSampleContent(std::string fragment, Colour box) {
 
 }  // namespace
 
-void WriteSnippetPreview(const std::filesystem::path& previewPath, const EmailBox& box,
-                         const std::filesystem::path& tilesFolder) {
-    // A bare name's folder is empty: the current one.
+std::string SnippetPreviewText(const EmailBox& box, const BoxTileNames& names,
+                               const std::filesystem::path& previewPath, const std::filesystem::path& tilesFolder) {
     const std::filesystem::path from = std::filesystem::absolute(previewPath).parent_path();
-    const std::filesystem::path folder =
-        std::filesystem::absolute(tilesFolder.empty() ? "." : tilesFolder).lexically_relative(from);
+    const std::filesystem::path folder = std::filesystem::absolute(tilesFolder).lexically_relative(from);
     const std::string fragment = WithSampleContent(
         BoxFragment(box,
                     [&](BoxCorner corner) {
-                        const std::filesystem::path tile = folder / BoxCornerFileName(box, corner);
+                        const std::filesystem::path tile = folder / names[std::size_t(corner)];
                         return AddressOfPath(tile.lexically_normal());
                     }),
         box.settings.corner);
@@ -59,12 +56,10 @@ void WriteSnippetPreview(const std::filesystem::path& previewPath, const EmailBo
         return "<div style=\"background-color:" + ColorToHtml(page) + ";padding:24px\">\r\n" + fragment +
                "</div>\r\n";
     };
-    const std::string text =
-        "<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+    return "<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
         "<title>Preview of the e-mail box</title>\r\n</head>\r\n<body style=\"margin:0\">\r\n" +
         panel(kLightPage) + panel(kDarkPage) + "</body>\r\n</html>\r\n";
-    WriteTextFile(previewPath, text);
 }
 
 }  // namespace orbelle

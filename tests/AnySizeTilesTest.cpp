@@ -40,7 +40,7 @@ TEST(AnySizeTiles, JpegTilesAreTheReferenceShrinkBetweenTheTwoJpegPasses) {
         const Settings settings{kBackground, kCorner, CornerSize{c.pixels}, c.density};
         const int n = c.pixels * c.density;
         TestFolder folder;
-        MakeTiles(folder.path(), settings);
+        MakeTilesIn(folder.path(), settings);
         for (const TileWindow& window : kTileWindows) {
             // The full-size JPEG, read back, shrunk plainly, and encoded again.
             const RgbImage firstPass = DecodeJpeg(EncodeJpeg(DrawTile(window, settings)));
@@ -55,7 +55,7 @@ TEST(AnySizeTiles, PngAlphaIsTheReferenceShrinkOfTheCoverageAndTheColourIsFlat) 
         const Settings settings{kBackground, kCorner, CornerSize{c.pixels}, c.density, TileFormat::Png};
         const int n = c.pixels * c.density;
         TestFolder folder;
-        MakeTiles(folder.path(), settings);
+        MakeTilesIn(folder.path(), settings);
         for (const TileWindow& window : kTileWindows) {
             // Coverage drawn here from the stencil in white on black.
             const RgbImage coverage =
@@ -86,7 +86,7 @@ TEST(AnySizeTiles, PngAlphaIsTheReferenceShrinkOfTheCoverageAndTheColourIsFlat) 
 TEST(AnySizeTiles, PngTilesAreEightBitRgbaAndNamedLikeTheJpegOnes) {
     TestFolder folder;
     std::vector<std::string> written;
-    MakeTiles(folder.path(), {.size = CornerSize{12}, .format = TileFormat::Png},
+    MakeTilesIn(folder.path(), {.size = CornerSize{12}, .format = TileFormat::Png},
               [&](const std::filesystem::path& path) { written.push_back(path.filename().string()); });
     EXPECT_EQ(written, (std::vector<std::string>{"corner1.png", "corner2.png", "corner3.png", "corner4.png",
                                                  "side1.png", "side2.png", "side3.png", "side4.png"}));
@@ -104,7 +104,7 @@ TEST(AnySizeTiles, PngTilesAreEightBitRgbaAndNamedLikeTheJpegOnes) {
 TEST(AnySizeTiles, APngTileThatCannotBeWrittenIsReportedAsAFileError) {
     TestFolder folder;
     std::filesystem::create_directory(folder / "side2.png");
-    EXPECT_EQ(MessageOf([&] { MakeTiles(folder.path(), {.format = TileFormat::Png}); }),
+    EXPECT_EQ(MessageOf([&] { MakeTilesIn(folder.path(), {.format = TileFormat::Png}); }),
               "Cannot create file \"" + folder / "side2.png" + "\". Is a directory");
     EXPECT_TRUE(Exists(folder / "side1.png"));
     EXPECT_FALSE(Exists(folder / "side3.png"));

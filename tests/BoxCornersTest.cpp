@@ -90,6 +90,15 @@ void ExpectPngTile(const RgbaImage& tile, const RgbImage& coverage, const RgbIma
     }
 }
 
+// One corner's tile name, as the box's names give it.
+std::string TileName(const EmailBox& box, BoxCorner corner) { return BoxTileNamesOf(box)[std::size_t(corner)]; }
+
+// The box's tiles written into the folder, held as a run holds it.
+void MakeBoxCornersIn(const std::string& folder, const EmailBox& box, const FileWritten& written = {}) {
+    OutputFolder held(folder);
+    MakeBoxCorners(held, box, BoxTileNamesOf(box), written);
+}
+
 TEST(BoxCorners, EachTileIsItsRasterThroughTheShrink) {
     for (const BoxCase& c : AllCases()) {
         const EmailBox box{.settings = {kBackground, kBox, CornerSize{c.pixels}, c.density, c.format},
@@ -97,9 +106,9 @@ TEST(BoxCorners, EachTileIsItsRasterThroughTheShrink) {
                            .borderColour = kBorder};
         const int n = c.pixels * c.density, px = c.border * c.density;
         TestFolder folder;
-        MakeBoxCorners(folder.path(), box);
+        MakeBoxCornersIn(folder.path(), box);
         for (const BoxCorner corner : kBoxCorners) {
-            const Bytes file = ReadWholeFile(folder / BoxCornerFileName(box, corner));
+            const Bytes file = ReadWholeFile(folder / TileName(box, corner));
             if (c.format == TileFormat::Jpeg) {
                 // The full-size JPEG, read back, shrunk plainly, and encoded again.
                 const RgbImage raster = ReferenceRaster(corner, n, px, kBackground, kBorder, kBox);
@@ -132,8 +141,8 @@ TEST(BoxCorners, TheStraightEdgesLieOnTheTilesEdgesWithTheRingAsWideAsASidesBord
                            .borderWidth = border,
                            .borderColour = kBorder};
         TestFolder folder;
-        MakeBoxCorners(folder.path(), box);
-        const RgbaImage tile = ReadPng(ReadWholeFile(folder / BoxCornerFileName(box, BoxCorner::TopLeft)));
+        MakeBoxCornersIn(folder.path(), box);
+        const RgbaImage tile = ReadPng(ReadWholeFile(folder / TileName(box, BoxCorner::TopLeft)));
         const int n = pixels, last = pixels - 1;
         // Down the inner edge and along it, transposed.
         const auto edge = [&](int i, bool down) {
@@ -170,7 +179,7 @@ TEST(BoxCorners, OnlyTheRoundedCornersGetTilesInTheirOrder) {
                            .rounded = rounded};
         TestFolder folder;
         std::vector<std::string> written;
-        MakeBoxCorners(folder.path(), box,
+        MakeBoxCornersIn(folder.path(), box,
                        [&](const std::filesystem::path& path) { written.push_back(path.filename().string()); });
         EXPECT_EQ(written, names);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}),
@@ -181,12 +190,12 @@ TEST(BoxCorners, OnlyTheRoundedCornersGetTilesInTheirOrder) {
 TEST(BoxCorners, ATileThatCannotBeWrittenEndsTheSetAndEarlierTilesStay) {
     const EmailBox box{.settings = {.size = CornerSize{8}}};
     TestFolder folder;
-    const std::string blocked = folder / BoxCornerFileName(box, BoxCorner::TopRight);
+    const std::string blocked = folder / TileName(box, BoxCorner::TopRight);
     std::filesystem::create_directory(blocked);
-    EXPECT_EQ(MessageOf([&] { MakeBoxCorners(folder.path(), box); }),
+    EXPECT_EQ(MessageOf([&] { MakeBoxCornersIn(folder.path(), box); }),
               "Cannot create file \"" + blocked + "\". Is a directory");
-    EXPECT_TRUE(Exists(folder / BoxCornerFileName(box, BoxCorner::TopLeft)));
-    EXPECT_FALSE(Exists(folder / BoxCornerFileName(box, BoxCorner::BottomLeft)));
+    EXPECT_TRUE(Exists(folder / TileName(box, BoxCorner::TopLeft)));
+    EXPECT_FALSE(Exists(folder / TileName(box, BoxCorner::BottomLeft)));
 }
 
 // A snippet or preview that is one of the box's tiles through a link would
@@ -196,16 +205,17 @@ TEST(CreateCornersForEmail, RefusesASnippetOrPreviewThatIsOneOfTheBoxsTiles) {
                        .rounded = {true, false, true, true}};
     TestFolder folder;
     std::filesystem::create_directory(folder / "look");
-    std::filesystem::create_symlink("../" + BoxCornerFileName(box, BoxCorner::BottomLeft),
+    std::filesystem::create_symlink("../" + TileName(box, BoxCorner::BottomLeft),
                                     folder / "look/preview.html");
-    std::filesystem::create_symlink(BoxCornerFileName(box, BoxCorner::TopLeft), folder / "link.html");
+    std::filesystem::create_symlink(TileName(box, BoxCorner::TopLeft), folder / "link.html");
     EXPECT_EQ(MessageOf([&] { CreateCornersForEmail(folder / "link.html", box, "https://example.com/", {}); }),
               "Cannot create file \"" + folder / "link.html" + "\". It is one of the tiles");
     const std::string preview = folder / "look/preview.html";
     EXPECT_EQ(MessageOf([&] { CreateCornersForEmail(folder / "box.html", box, "https://example.com/", preview); }),
               "Cannot create file \"" + preview + "\". It is one of the tiles");
     EXPECT_FALSE(Exists(folder / "box.html"));
-    std::filesystem::create_symlink(BoxCornerFileName(box, BoxCorner::TopRight), folder / "square.html");
+    const EmailBox allRounded{box.settings};
+    std::filesystem::create_symlink(TileName(allRounded, BoxCorner::TopRight), folder / "square.html");
     EXPECT_EQ(MessageOf([&] { CreateCornersForEmail(folder / "square.html", box, "https://example.com/", {}); }),
               "(no error)");
 }

@@ -2,7 +2,7 @@
 #include "CreateCorners.h"
 #include "Snippet.h"
 #include "TestSupport.h"
-#include "WritePage.h"
+#include "PageText.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +26,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-std::string PageOf(const Settings& settings) {
-    TestFolder folder;
-    WritePage(folder / "Table.html", settings);
-    return ReadText(folder / "Table.html");
-}
+// One corner's tile name, as the box's names give it.
+std::string TileName(const EmailBox& box, BoxCorner corner) { return BoxTileNamesOf(box)[std::size_t(corner)]; }
 
 // An attribute's value with its quotes, as the pages write it.
 std::string Quoted(std::string value) {
@@ -52,8 +49,8 @@ TEST(OwnPage, IsTheBuiltInPageWithPngNamesAndTheBackgroundOnTheBody) {
     for (const auto& [size, fixture] : cases) {
         const std::string expected =
             Replaced(Replaced(Fixture(fixture), ".jpg\"", ".png\""), "<body bgcolor=#FFFFFF>", "<body bgcolor=#123456>");
-        EXPECT_EQ(PageOf({kBackground, kCorner, size, 1, TileFormat::Png}), expected) << fixture;
-        EXPECT_EQ(PageOf({kBackground, kCorner, size, 2, TileFormat::Png}), expected) << fixture;
+        EXPECT_EQ(PageText({kBackground, kCorner, size, 1, TileFormat::Png}), expected) << fixture;
+        EXPECT_EQ(PageText({kBackground, kCorner, size, 2, TileFormat::Png}), expected) << fixture;
     }
 }
 
@@ -92,7 +89,7 @@ TEST(OwnPage, TakesTheCornerSizeWhereTheBuiltInPagesHaveTheirs) {
                              Replaced(expected.substr(third, fourth - third), Quoted("19"),
                                       Quoted(std::to_string(c.pixels))));
         }
-        EXPECT_EQ(PageOf({kBackground, kCorner, CornerSize{c.pixels}, 1, c.format}), expected) << c.pixels;
+        EXPECT_EQ(PageText({kBackground, kCorner, CornerSize{c.pixels}, 1, c.format}), expected) << c.pixels;
     }
 }
 
@@ -341,8 +338,8 @@ TEST(Snippet, ClassicOutlooksTableDrawsTheBoxWithImagesOnlyAtRoundedCorners) {
         BoxOf(4, 1, 0, "sssr", SnippetStyle::Images, 8),
     };
     for (const EmailBox& box : boxes) {
-        const std::string snippet = SnippetText(box, "https://example.com/mail/");
-        const std::string name = BoxCornerFileName(box, BoxCorner::TopLeft);
+        const std::string snippet = SnippetText(box, BoxTileNamesOf(box), "https://example.com/mail/");
+        const std::string name = TileName(box, BoxCorner::TopLeft);
         for (const int contentHeight : {0, 1, 260}) {
             const auto drawn = DrawnTable(ClassicReading(snippet), box.width, contentHeight, kRing, kCorner);
             EXPECT_EQ(drawn, ExpectedBox(box, contentHeight)) << name << " with content " << contentHeight;
@@ -361,7 +358,7 @@ TEST(Snippet, CornerImagesCarryTheirAddressSizeAndWhatOutlookNeeds) {
         BoxOf(5, 1, 0, "srrr", SnippetStyle::Hybrid, 40, TileFormat::Jpeg)};
     static const std::regex cell(R"re(<td([^>]*)><img([^>]*)></td>)re");
     for (const EmailBox& box : boxes) {
-        const std::string snippet = SnippetText(box, "https://example.com/a&b\"c");
+        const std::string snippet = SnippetText(box, BoxTileNamesOf(box), "https://example.com/a&b\"c");
         const std::string n = std::to_string(box.settings.size.pixels);
         std::vector<std::string> sources;
         for (auto m = std::sregex_iterator(snippet.begin(), snippet.end(), cell); m != std::sregex_iterator(); ++m) {
@@ -380,7 +377,7 @@ TEST(Snippet, CornerImagesCarryTheirAddressSizeAndWhatOutlookNeeds) {
         }
         std::vector<std::string> expected;
         for (const BoxCorner corner : kBoxCorners) {
-            if (box.IsRounded(corner)) expected.push_back("https://example.com/a&amp;b&quot;c/" + BoxCornerFileName(box, corner));
+            if (box.IsRounded(corner)) expected.push_back("https://example.com/a&amp;b&quot;c/" + TileName(box, corner));
         }
         EXPECT_EQ(sources, expected);
         EXPECT_EQ(Count(snippet, "<img"), expected.size());
@@ -408,7 +405,7 @@ TEST(Snippet, HybridGivesOtherClientsOneElementWithBorderRadius) {
         {BoxOf(10, 1, 0, "ssss", SnippetStyle::Hybrid, 100), "max-width:100px;background-color:#ABCDEF;border-radius:0;padding:0"},
     };
     for (const Case& c : cases) {
-        const std::string snippet = SnippetText(c.box, "https://example.com/");
+        const std::string snippet = SnippetText(c.box, BoxTileNamesOf(c.box), "https://example.com/");
         const std::string modern = ModernReading(snippet);
         EXPECT_EQ(Count(modern, "<div style=\"" + std::string(c.style) + "\">"), 1u) << modern;
         EXPECT_EQ(Count(modern, "<div"), 1u);
@@ -425,7 +422,7 @@ TEST(Snippet, ContentOnceInEveryReadingAndWidthsForEach) {
     const EmailBox boxes[] = {BoxOf(12, 1, 0, "rrrr", SnippetStyle::Hybrid),
                               BoxOf(12, 2, 2, "srrs", SnippetStyle::Images, 360)};
     for (const EmailBox& box : boxes) {
-        const std::string snippet = SnippetText(box, "https://example.com/");
+        const std::string snippet = SnippetText(box, BoxTileNamesOf(box), "https://example.com/");
         const std::string width = std::to_string(box.width);
         for (const std::string& reading : {snippet, ModernReading(snippet), ClassicReading(snippet)}) {
             EXPECT_EQ(Count(reading, "<!-- your content here -->"), 1u);
@@ -438,7 +435,8 @@ TEST(Snippet, ContentOnceInEveryReadingAndWidthsForEach) {
         EXPECT_EQ(Count(ModernReading(snippet), "width=\"" + width + "\""), 0u);
         EXPECT_EQ(Count(ModernReading(snippet), "max-width:"), 1u);
     }
-    EXPECT_EQ(Count(SnippetText(boxes[1], "https://example.com/"), "<div style=\"max-width:360px\">"), 1u);
+    const std::string narrow = SnippetText(boxes[1], BoxTileNamesOf(boxes[1]), "https://example.com/");
+    EXPECT_EQ(Count(narrow, "<div style=\"max-width:360px\">"), 1u);
 }
 
 // The preview shows the fragment on a light and on a dark page with the
@@ -458,8 +456,7 @@ TEST(SnippetPreview, ShowsTheBoxOnLightAndDarkWithTheLocalTiles) {
         const std::filesystem::path root = folder.path();
         std::filesystem::create_directories((root / c.preview).parent_path());
         std::filesystem::create_directories(root / c.tiles);
-        WriteSnippetPreview(root / c.preview, box, root / c.tiles);
-        const std::string page = ReadText((root / c.preview).string());
+        const std::string page = SnippetPreviewText(box, BoxTileNamesOf(box), root / c.preview, root / c.tiles);
         EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\r\n")) << c.preview;
         EXPECT_EQ(Count(page, "background-color:#FFFFFF;padding:24px"), 1u);
         EXPECT_EQ(Count(page, "background-color:#202124;padding:24px"), 1u);
@@ -467,7 +464,7 @@ TEST(SnippetPreview, ShowsTheBoxOnLightAndDarkWithTheLocalTiles) {
         EXPECT_EQ(Count(page, "https://"), 0u);
         for (const BoxCorner corner : kBoxCorners) {
             const std::size_t expected = box.IsRounded(corner) ? 2u : 0u;
-            EXPECT_EQ(Count(page, "src=\"" + c.prefix + BoxCornerFileName(box, corner) + "\""), expected) << c.tiles;
+            EXPECT_EQ(Count(page, "src=\"" + c.prefix + TileName(box, corner) + "\""), expected) << c.tiles;
         }
     }
 }
@@ -481,7 +478,8 @@ TEST(CreateCornersForEmail, WritesTheTilesThenTheSnippetInThePagesPlace) {
     EXPECT_EQ(written, (std::vector<std::string>{"box-30-abcdef-top-left.png", "box-30-abcdef-top-right.png",
                                                  "box-30-abcdef-bottom-left.png", "box-30-abcdef-bottom-right.png",
                                                  "box.html"}));
-    EXPECT_EQ(ReadText(folder / "box.html"), SnippetText(EmailBox{settings}, "https://example.com/"));
+    const EmailBox box{settings};
+    EXPECT_EQ(ReadText(folder / "box.html"), SnippetText(box, BoxTileNamesOf(box), "https://example.com/"));
 
     // As with a page, a snippet that is one of the tiles through a link is refused.
     std::filesystem::create_symlink("box-30-abcdef-top-right.png", folder / "link.html");

@@ -3,7 +3,7 @@
 // checks that every tile and page name then holds the old file or the new
 // one, complete, and that nothing else is left for long.
 #include "CreateCorners.h"
-#include "WritePage.h"
+#include "PageText.h"
 #include "OrbelleError.h"
 #include "TestSupport.h"
 #include "UnfinishedFile.h"
@@ -186,7 +186,7 @@ TEST(FaultMatrix, AFileTooLargeToWriteLeavesTheOldOne) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string detail;
     try {
-        WritePage(page, Settings{});
+        WriteTextFile(page, PageText(Settings{}));
     } catch (const OrbelleError& error) {
         detail = error.Detail();
     }

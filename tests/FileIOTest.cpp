@@ -1,6 +1,6 @@
 #include "FileIO.h"
-#include "FolderLock.h"
 #include "OrbelleError.h"
+#include "OutputFolder.h"
 #include "UnfinishedFile.h"
 #include "TestSupport.h"
 
@@ -72,7 +72,7 @@ struct FailureCase {
     std::function<void(const TestFolder&)> prepare;
     std::string target;  // within the folder
     bool write;          // else read
-    std::string expected;  // with %s for the target's full path
+    std::string expected;  // with %s for the target's full path, %f for its folder's
 };
 
 class FileIOFailure : public testing::TestWithParam<FailureCase> {};
@@ -83,7 +83,9 @@ TEST_P(FileIOFailure, ReportsTheFileAndTheReason) {
     c.prepare(folder);
     const std::string target = c.target.front() == '/' ? c.target : folder / c.target;
     std::string expected = c.expected;
-    if (auto at = expected.find("%s"); at != std::string::npos) expected.replace(at, 2, target);
+    for (const auto& [mark, path] : {std::pair{"%s", target}, {"%f", std::filesystem::path(target).parent_path().string()}}) {
+        if (auto at = expected.find(mark); at != std::string::npos) expected.replace(at, 2, path);
+    }
 
     EXPECT_EQ(MessageOf([&] {
                   if (c.write) WriteText(target, "data");
@@ -104,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FileIOFailure,
     testing::Values(
         FailureCase{"CreateInMissingFolder", Nothing, "missing/f", true,
-                    "Cannot create file \"%s\". No such file or directory"},
+                    "Cannot create file \"%s\". The folder \"%f\" does not exist"},
         FailureCase{"CreateUnderAFile", FileNamedA, "a/f", true,
-                    "Cannot create file \"%s\". Not a directory"},
+                    "Cannot create file \"%s\". \"%f\" is not a folder"},
         FailureCase{"CreateOverAFolder", FolderNamedA, "a", true,
                     "Cannot create file \"%s\". Is a directory"},
         FailureCase{"WriteToFullDevice", Nothing, "/dev/full", true, "Stream write error"},
@@ -128,8 +130,8 @@ TEST(FileIO, NamesARelativePathInFull) {
     std::filesystem::current_path(folder.path());
     const std::string message = MessageOf([] { WriteText("missing/../missing/f", "x"); });
     std::filesystem::current_path(previous);
-    EXPECT_EQ(message, "Cannot create file \"" + folder.path() +
-                           "missing/f\". No such file or directory");
+    EXPECT_EQ(message, "Cannot create file \"" + folder.path() + "missing/f\". The folder \"" + folder.path() +
+                           "missing\" does not exist");
 }
 
 std::vector<std::string> Names(const std::string& folder) {
@@ -225,54 +227,97 @@ TEST(FileIO, AWriteErrorCarriesTheFileAndTheReason) {
               "Cannot create file \"/x\". Permission denied.");
 }
 
-// What a killed run left is removed when the folder is next held; a file
-// that another write still holds is not.
-TEST(FolderLock, RemovesWhatKilledRunsLeftButNotFilesBeingWritten) {
+// What a killed run left is removed when the folder is next held; a folder
+// of such a name is never removed so.
+TEST(OutputFolder, RemovesWhatKilledRunsLeftWhenHeld) {
     TestFolder folder;
-    const std::string left = folder / (std::string(kUnfinishedPrefix) + "99-0");
-    const std::string busy = folder / (std::string(kUnfinishedPrefix) + "98-0");
+    const std::string left = std::string(kUnfinishedPrefix) + "99-0";
+    const std::string folderLeft = std::string(kUnfinishedPrefix) + "98-0";
     WriteText(folder / "corner1.jpg", "kept");
-    WriteText(left, "half a tile");
-    WriteText(busy, "being written");
-    const int writer = ::open(busy.c_str(), O_RDONLY);
-    EXPECT_EQ(::flock(writer, LOCK_EX), 0);
-    { const FolderLock held(folder.path()); }
-    EXPECT_EQ(Names(folder.path()),
-              (std::vector<std::string>{std::string(kUnfinishedPrefix) + "98-0", "corner1.jpg"}));
-    ::close(writer);
-    { const FolderLock held(folder.path()); }
-    EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"corner1.jpg"});
+    WriteText(folder / left, "half a tile");
+    std::filesystem::create_directory(folder / folderLeft);
+    { const OutputFolder held(folder.path()); }
+    EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{folderLeft, "corner1.jpg"}));
 }
 
 // Another process that holds the folder makes this one wait until it is
-// done; a hold inside another of the same process does not wait.
-TEST(FolderLock, ASecondRunWaitsForTheFirstAndANestedHoldDoesNot) {
+// done; the folder itself is the lock.
+TEST(OutputFolder, ASecondRunWaitsForTheFirst) {
     TestFolder folder;
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t first = ::fork();
     ASSERT_GE(first, 0);
     if (first == 0) {
-        const FolderLock held(folder.path());
+        OutputFolder held(folder.path());
         (void)::write(ready[1], "x", 1);
         ::usleep(300000);
-        WriteText(folder / "first-done", "x");
+        held.WriteText("first-done", "x");
         ::_exit(0);
     }
     char byte;
     ASSERT_EQ(::read(ready[0], &byte, 1), 1);
     {
-        const FolderLock held(folder.path());
+        const OutputFolder held(folder.path());
         EXPECT_TRUE(Exists(folder / "first-done"));
-        const FolderLock nested(folder.path());
     }
     int status = 0;
     ::waitpid(first, &status, 0);
     ::close(ready[0]);
     ::close(ready[1]);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    // The folder itself is the lock: nothing was made for it.
     EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"first-done"});
+}
+
+// Links from folder to folder and back: each folder is held once, so the run
+// never waits for itself, and each file lands where its link leads.
+TEST(OutputFolder, LinksBetweenFoldersAreFollowedWithEachFolderHeldOnce) {
+    TestFolder folder;
+    std::filesystem::create_directories(folder / "site");
+    std::filesystem::create_directories(folder / "real");
+    std::filesystem::create_symlink("../real/page.html", folder / "site/page.html");
+    std::filesystem::create_symlink("../site/kept.html", folder / "real/page.html");
+    std::filesystem::create_symlink(folder / "real/", folder / "site/into-folder");
+    OutputFolder site(folder / "site");
+    site.WriteText("page.html", "page");
+    site.WriteText("page.html", "again");
+    EXPECT_EQ(ReadText(folder / "site/kept.html"), "again");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "site/page.html"));
+    EXPECT_EQ(MessageOf([&] { site.WriteText("into-folder", "x"); }),
+              "Cannot create file \"" + folder / "site/into-folder" + "\". Is a directory");
+    std::filesystem::create_symlink("loop.html", folder / "site/loop.html");
+    EXPECT_EQ(MessageOf([&] { site.WriteText("loop.html", "x"); }),
+              "Cannot create file \"" + folder / "site/loop.html" + "\". Too many levels of symbolic links");
+}
+
+// In a sticky folder that everyone may write (/tmp), a link of another
+// user's is not followed, as the kernel's protected_symlinks rule has it; the
+// folder owner's links and one's own are.
+TEST(OutputFolder, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a link another user's";
+    TestFolder folder;
+    const std::string shared = folder / "shared";
+    std::filesystem::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    WriteText(folder / "roots.txt", "root's own");
+    for (const char* name : {"theirs.html", "mine.html"}) {
+        std::filesystem::create_symlink(folder / "roots.txt", shared + "/" + name);
+    }
+    ASSERT_EQ(::lchown((shared + "/theirs.html").c_str(), 65534, 65534), 0);
+    {
+        OutputFolder held(shared);
+        EXPECT_EQ(MessageOf([&] { held.WriteText("theirs.html", "page"); }),
+                  "Cannot create file \"" + shared + "/theirs.html\". It is another user's link in a folder that "
+                  "everyone may write, which is not followed");
+        EXPECT_EQ(ReadText(folder / "roots.txt"), "root's own");
+        held.WriteText("mine.html", "page");
+        EXPECT_EQ(ReadText(folder / "roots.txt"), "page");
+    }
+    // Where the folder is not shared, the kernel follows anyone's link too.
+    ASSERT_EQ(::chmod(shared.c_str(), 0755), 0);
+    OutputFolder unshared(shared);
+    unshared.WriteText("theirs.html", "again");
+    EXPECT_EQ(ReadText(folder / "roots.txt"), "again");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ bool Near(const std::uint8_t* pixel, Colour colour) {
 TEST(MakeTiles, WritesTheEightTilesInOrderEachBeforeTheNext) {
     TestFolder folder;
     std::vector<std::string> seen;
-    MakeTiles(folder.path(), kDefault, [&](const std::filesystem::path& path) {
+    MakeTilesIn(folder.path(), kDefault, [&](const std::filesystem::path& path) {
         // Every tile is finished when it is reported, and the next not begun.
         const RgbImage tile = ReadTile(path);
         seen.push_back(path.filename().string() + " " + std::to_string(tile.width) + "x" +
@@ -45,7 +45,7 @@ TEST(MakeTiles, WritesEightTilesAtTheCornerSizeTimesTheDensity) {
         {CornerSize::Large, 1, 41}, {CornerSize::Small, 1, 25}, {CornerSize::Large, 2, 82}, {CornerSize::Small, 2, 50}};
     for (const auto& [size, density, n] : cases) {
         TestFolder folder;
-        MakeTiles(folder.path(), {.size = size, .density = density});
+        MakeTilesIn(folder.path(), {.size = size, .density = density});
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 8);
         for (const char* name : kNames) {
             const RgbImage tile = ReadTile(folder / name);
@@ -74,7 +74,7 @@ TEST(MakeTiles, AFlatTileStaysFlatAtEverySizeAndDensity) {
     for (const CornerSize size : {CornerSize::Large, CornerSize::Small}) {
         for (const int density : {1, 2}) {
             TestFolder folder;
-            MakeTiles(folder.path(), {.background = colour, .corner = colour, .size = size, .density = density});
+            MakeTilesIn(folder.path(), {.background = colour, .corner = colour, .size = size, .density = density});
             for (const char* name : kNames) {
                 const RgbImage tile = ReadTile(folder / name);
                 if (flat.empty()) flat.assign(tile.Pixel(0, 0), tile.Pixel(0, 0) + 3);
@@ -91,12 +91,12 @@ TEST(MakeTiles, AFlatTileStaysFlatAtEverySizeAndDensity) {
 TEST(MakeTiles, WritesIntoTheFolderNamedOrTheCurrentOne) {
     TestFolder folder;
     std::filesystem::create_directory(folder / "site");
-    MakeTiles(folder / "site", {.size = CornerSize::Small});
+    MakeTilesIn(folder / "site", {.size = CornerSize::Small});
     for (const char* name : kNames) EXPECT_TRUE(Exists(folder / "site/" + name)) << name;
 
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
-    MakeTiles("", {.size = CornerSize::Small});
+    MakeTilesIn("", {.size = CornerSize::Small});
     std::filesystem::current_path(previous);
     for (const char* name : kNames) EXPECT_TRUE(Exists(folder / name)) << name;
 }
@@ -107,7 +107,7 @@ TEST(MakeTiles, StopsAtTheFirstTileThatCannotBeWritten) {
     std::filesystem::remove(folder / "side2.jpg");
     std::filesystem::create_directory(folder / "side2.jpg");
 
-    EXPECT_EQ(MessageOf([&] { MakeTiles(folder.path(), kDefault); }),
+    EXPECT_EQ(MessageOf([&] { MakeTilesIn(folder.path(), kDefault); }),
               "Cannot create file \"" + folder / "side2.jpg" + "\". Is a directory");
     for (const char* name : {"corner1.jpg", "corner2.jpg", "corner3.jpg", "corner4.jpg", "side1.jpg"})
         EXPECT_EQ(ReadTile(folder / name).width, 41) << name;
@@ -118,11 +118,10 @@ TEST(MakeTiles, StopsAtTheFirstTileThatCannotBeWritten) {
 TEST(MakeTiles, WritesNothingWithoutAFolder) {
     TestFolder folder;
     WriteText(folder / "file", "x");
-    EXPECT_EQ(MessageOf([&] { MakeTiles(folder / "missing", kDefault); }),
-              "Cannot create file \"" + folder / "missing/corner1.jpg" +
-                  "\". No such file or directory");
-    EXPECT_EQ(MessageOf([&] { MakeTiles(folder / "file", kDefault); }),
-              "Cannot create file \"" + folder / "file/corner1.jpg" + "\". Not a directory");
+    EXPECT_EQ(MessageOf([&] { MakeTilesIn(folder / "missing", kDefault); }),
+              "The folder \"" + folder / "missing" + "\" does not exist");
+    EXPECT_EQ(MessageOf([&] { MakeTilesIn(folder / "file", kDefault); }),
+              "\"" + folder / "file" + "\" is not a folder");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 

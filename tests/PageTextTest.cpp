@@ -1,5 +1,7 @@
 #include "ColorToHtml.h"
+#include "PageText.h"
 #include "ReplaceAll.h"
+#include "TestSupport.h"
 #include "TextLines.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,31 @@ TEST(JoinLines, PutsCrLfAfterEveryLine) {
     EXPECT_EQ(JoinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
     EXPECT_EQ(JoinLines({}), "");
     EXPECT_EQ(SplitLines(JoinLines({"x", "y"})), (std::vector<std::string>{"x", "y"}));
+}
+
+const std::string kSource = ORBELLE_SOURCE_DIR;
+
+std::string Fixture(const std::string& name) { return ReadText(kSource + "/tests/fixtures/" + name); }
+
+struct PageCase {
+    CornerSize size;
+    Colour background;
+    Colour corner;
+    const char* fixture;
+};
+
+TEST(PageText, FillsTheTemplateOfTheCornerSize) {
+    const PageCase cases[] = {
+        {CornerSize::Large, kWhite, kBlue, "page-large-FFFFFF-0000FF.html"},
+        {CornerSize::Small, kWhite, kBlue, "page-small-FFFFFF-0000FF.html"},
+        {CornerSize::Large, MakeColour(0x12, 0x34, 0x56), MakeColour(0xAB, 0xCD, 0xEF),
+         "page-large-123456-ABCDEF.html"},
+        {CornerSize::Small, MakeColour(0x12, 0x34, 0x56), MakeColour(0xAB, 0xCD, 0xEF),
+         "page-small-123456-ABCDEF.html"},
+    };
+    for (const PageCase& c : cases) {
+        EXPECT_EQ(PageText({c.background, c.corner, c.size}), Fixture(c.fixture)) << c.fixture;
+    }
 }
 
 }  // namespace

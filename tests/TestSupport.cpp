@@ -33,6 +33,11 @@ std::string ReadText(const std::string& path) {
     return {bytes.begin(), bytes.end()};
 }
 
+void MakeTilesIn(const std::string& folder, const Settings& settings, const FileWritten& written) {
+    OutputFolder held(folder);
+    MakeTiles(held, settings, written);
+}
+
 std::string MessageOf(const std::function<void()>& action) {
     try {
         action();

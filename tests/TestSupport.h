@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileIO.h"
+#include "MakeTiles.h"
 
 #include <functional>
 #include <string>
@@ -27,6 +28,10 @@ private:
 bool Exists(const std::string& path);
 void WriteText(const std::string& path, const std::string& text);
 std::string ReadText(const std::string& path);
+
+// MakeTiles into the folder ("" the current one), held for the set as the
+// window and orbelle-make hold it.
+void MakeTilesIn(const std::string& folder, const Settings& settings, const FileWritten& written = {});
 
 // The message of the program's error that the action throws, or "(no error)".
 std::string MessageOf(const std::function<void()>& action);

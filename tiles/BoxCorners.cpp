@@ -1,10 +1,9 @@
 #include "BoxCorners.h"
 
 #include "BoxCornerShape.h"
-#include "FileIO.h"
 #include "PngCodec.h"
 #include "ShrinkPlan.h"
-#include "TileFile.h"
+#include "JpegTile.h"
 
 namespace orbelle {
 namespace {
@@ -30,33 +29,33 @@ Colour OutermostColour(const EmailBox& box) {
     return box.borderWidth > 0 ? box.borderColour : box.settings.corner;
 }
 
-void SavePngCorner(const BoxCornerShape& shape, const EmailBox& box, const ShrinkPlan& plan,
-                   const std::filesystem::path& path) {
+Bytes PngCorner(const BoxCornerShape& shape, const EmailBox& box, const ShrinkPlan& plan) {
     constexpr Colour kClear = MakeColour(0, 0, 0), kSolid = MakeColour(255, 255, 255);
     const RgbImage coverage = DrawBoxCorner(shape, {kClear, kSolid, kSolid});
     const RgbImage colours =
         DrawBoxCorner(shape, {OutermostColour(box), box.borderColour, box.settings.corner});
-    WriteWholeFile(path, EncodePng(WithAlpha(plan.Apply(colours), plan.Apply(coverage))));
+    return EncodePng(WithAlpha(plan.Apply(colours), plan.Apply(coverage)));
+}
+
+Bytes JpegCorner(const BoxCornerShape& shape, const EmailBox& box, const ShrinkPlan& plan) {
+    const Settings& settings = box.settings;
+    return JpegTile(DrawBoxCorner(shape, {settings.background, box.borderColour, settings.corner}), plan);
 }
 
 }  // namespace
 
-void MakeBoxCorners(const std::filesystem::path& folder, const EmailBox& box,
+void MakeBoxCorners(OutputFolder& folder, const EmailBox& box, const BoxTileNames& names,
                     const FileWritten& written) {
     const Settings& settings = box.settings;
     const int tilePixels = TilePixels(settings);
     const ShrinkPlan plan(kBoxCornerRaster, kBoxCornerRaster, tilePixels, tilePixels);
     for (const BoxCorner corner : kBoxCorners) {
-        if (!box.IsRounded(corner)) continue;
+        const std::string& name = names[std::size_t(corner)];
+        if (name.empty()) continue;  // a square corner
         const BoxCornerShape shape{corner, tilePixels, box.borderWidth * settings.density};
-        const std::filesystem::path path = folder / BoxCornerFileName(box, corner);
-        if (settings.format == TileFormat::Png) {
-            SavePngCorner(shape, box, plan, path);
-        } else {
-            SaveTile(DrawBoxCorner(shape, {settings.background, box.borderColour, settings.corner}), path,
-                     plan);
-        }
-        if (written) written(path);
+        folder.Write(name, settings.format == TileFormat::Png ? PngCorner(shape, box, plan)
+                                                              : JpegCorner(shape, box, plan));
+        if (written) written(folder.PathOf(name));
     }
 }
 

@@ -2,19 +2,18 @@
 
 #include "EmailBox.h"
 #include "MakeTiles.h"
-
-#include <filesystem>
+#include "OutputFolder.h"
 
 namespace orbelle {
 
 // Writes the tile of each rounded corner of the e-mail box into the folder,
-// named by BoxCornerFileName, in the order of kBoxCorners; a square corner
-// gets none. Each is its corner's raster (BoxCornerShape.h) shrunk to the
+// under its name (BoxTileNamesOf), in the order of kBoxCorners; a square
+// corner gets none. Each is its corner's raster (BoxCornerShape.h) shrunk to the
 // tile size: as PNG, the box's coverage as alpha and its colours with the
 // outside in the box's outermost colour; as JPEG, the outside in the page's
 // background, through the same two JPEG passes as the page tiles. The first
 // failure ends the set; tiles written before it stay.
-void MakeBoxCorners(const std::filesystem::path& folder, const EmailBox& box,
+void MakeBoxCorners(OutputFolder& folder, const EmailBox& box, const BoxTileNames& names,
                     const FileWritten& written = {});
 
 }  // namespace orbelle

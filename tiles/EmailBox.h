@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace orbelle {
 
@@ -40,12 +41,18 @@ struct EmailBox {
 // "top-left", "top-right", "bottom-left" or "bottom-right".
 const char* BoxCornerName(BoxCorner corner);
 
-// The file name of one corner's tile, named for what it shows, so that the
-// tiles of different boxes can share one image folder:
+// The file names of the box's corner tiles, by BoxCorner, "" for a square
+// corner, which has none: worked out once for a run and handed to all that
+// writes or names a tile. Each is named for what it shows, so that the tiles
+// of different boxes can share one image folder:
 //   box-<N>-<box colour>[-on-<background>][-border-<width>-<colour>][-2x]-<corner>.<png|jpg>
 // with N and the border width in CSS pixels and colours as six lower-case hex
 // digits RRGGBB. The background is named only for JPEG tiles, whose outside
 // shows it; "-2x" only at density 2. For example "box-16-336699-top-left.png".
-std::string BoxCornerFileName(const EmailBox& box, BoxCorner corner);
+using BoxTileNames = std::array<std::string, kBoxCorners.size()>;
+BoxTileNames BoxTileNamesOf(const EmailBox& box);
+
+// Whether the name is one of the box's tiles.
+bool IsBoxTileName(const BoxTileNames& names, std::string_view name);
 
 }  // namespace orbelle

@@ -1,8 +1,7 @@
 #include "MakeTiles.h"
 
-#include "FolderLock.h"
+#include "JpegTile.h"
 #include "PngTile.h"
-#include "TileFile.h"
 #include "TileShrinks.h"
 
 namespace orbelle {
@@ -14,20 +13,21 @@ RgbImage DrawTile(const TileWindow& window, const Settings& settings) {
     return raster;
 }
 
-void MakeTiles(const std::filesystem::path& folder, const Settings& settings,
-               const FileWritten& written) {
-    const FolderLock setInProgress(folder);
+Bytes TileFile(const TileWindow& window, const Settings& settings, const TileShrinks& shrinks) {
+    if (settings.format == TileFormat::Png) {
+        const RgbImage coverage = DrawCoverage(window);
+        return PngTile(coverage, shrinks.For(coverage), settings.corner);
+    }
+    const RgbImage raster = DrawTile(window, settings);
+    return JpegTile(raster, shrinks.For(raster));
+}
+
+void MakeTiles(OutputFolder& folder, const Settings& settings, const FileWritten& written) {
     const TileShrinks shrinks(TilePixels(settings));  // built once for the set
     for (const TileWindow& window : kTileWindows) {
-        const std::filesystem::path path = folder / TileFileName(window, settings.format);
-        if (settings.format == TileFormat::Png) {
-            const RgbImage coverage = DrawCoverage(window);
-            SavePngTile(coverage, path, shrinks.For(coverage), settings.corner);
-        } else {
-            const RgbImage raster = DrawTile(window, settings);
-            SaveTile(raster, path, shrinks.For(raster));
-        }
-        if (written) written(path);
+        const char* name = TileFileName(window, settings.format);
+        folder.Write(name, TileFile(window, settings, shrinks));
+        if (written) written(folder.PathOf(name));
     }
 }
 

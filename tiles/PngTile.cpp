@@ -25,9 +25,4 @@ Bytes PngTile(const RgbImage& coverage, const ShrinkPlan& plan, Colour colour) {
     return EncodePng(ColourWithCoverage(plan.Apply(coverage), colour));
 }
 
-void SavePngTile(const RgbImage& coverage, const std::filesystem::path& path,
-                 const ShrinkPlan& plan, Colour colour) {
-    WriteWholeFile(path, PngTile(coverage, plan, colour));
-}
-
 }  // namespace orbelle

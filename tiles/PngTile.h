@@ -7,8 +7,6 @@
 #include "ShrinkPlan.h"
 #include "TileWindows.h"
 
-#include <filesystem>
-
 namespace orbelle {
 
 // The window's stencil in white on black: how much of each pixel the figure
@@ -22,9 +20,5 @@ RgbaImage ColourWithCoverage(const RgbImage& coverage, Colour colour);
 // which is for its size, as the alpha of a tile in the colour, 8-bit RGBA.
 // The same shrink as a JPEG tile's colours, with no lossy step on the way.
 Bytes PngTile(const RgbImage& coverage, const ShrinkPlan& plan, Colour colour);
-
-// Writes PngTile as the file at the path, put in place whole.
-void SavePngTile(const RgbImage& coverage, const std::filesystem::path& path,
-                 const ShrinkPlan& plan, Colour colour);
 
 }  // namespace orbelle

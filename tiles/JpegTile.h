@@ -4,17 +4,12 @@
 #include "RgbImage.h"
 #include "ShrinkPlan.h"
 
-#include <filesystem>
-
 namespace orbelle {
 
 // The tile's JPEG file, made in memory: the raster encoded at full size,
 // decoded again and shrunk with the plan (which is for the raster's size),
 // then encoded at the tile's size. Every tile carries the losses of both
 // encodings.
-Bytes TileJpeg(const RgbImage& raster, const ShrinkPlan& plan);
-
-// Writes TileJpeg as the file at the path, put in place whole.
-void SaveTile(const RgbImage& raster, const std::filesystem::path& path, const ShrinkPlan& plan);
+Bytes JpegTile(const RgbImage& raster, const ShrinkPlan& plan);
 
 }  // namespace orbelle

@@ -1,10 +1,10 @@
 #include "JpegCodec.h"
 #include "JpegStructure.h"
+#include "JpegTile.h"
 #include "LinearShrink.h"
 #include "MakeTiles.h"
 #include "TestSupport.h"
 #include "ShrinkPlan.h"
-#include "TileFile.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 namespace orbelle::test {
 namespace {
 
-// SaveTile with a plan of its own, to tileSize x tileSize.
-void SaveTile(const RgbImage& raster, const std::filesystem::path& path, int tileSize) {
-    orbelle::SaveTile(raster, path, ShrinkPlan(raster.width, raster.height, tileSize, tileSize));
+// JpegTile with a plan of its own, to tileSize x tileSize.
+Bytes JpegTile(const RgbImage& raster, int tileSize) {
+    return orbelle::JpegTile(raster, ShrinkPlan(raster.width, raster.height, tileSize, tileSize));
 }
 
 constexpr Settings kDefault{};
@@ -66,9 +66,7 @@ class FinishedTile : public testing::TestWithParam<int> {};
 
 TEST_P(FinishedTile, IsABaselineJfifWithTheStandardTables) {
     const int n = GetParam();
-    TestFolder folder;
-    SaveTile(DrawTile(kSide3, kDefault), folder / "side3.jpg", n);
-    const JpegStructure jpeg = ReadJpegStructure(ReadWholeFile(folder / "side3.jpg"));
+    const JpegStructure jpeg = ReadJpegStructure(JpegTile(DrawTile(kSide3, kDefault), n));
 
     EXPECT_EQ(jpeg.markers, (std::vector<std::uint8_t>{0xD8, 0xE0, 0xDB, 0xDB, 0xC0, 0xC4, 0xC4,
                                                        0xC4, 0xC4, 0xDA, 0xD9}));
@@ -111,21 +109,15 @@ INSTANTIATE_TEST_SUITE_P(TileSizes, FinishedTile, testing::Values(41, 25, 82, 50
 
 // The shrink works on the decoded full-size JPEG, not on the raster: the
 // tile carries the losses of both encodings.
-TEST(SaveTile, ShrinksTheDecodedFullSizeJpegAndReplacesTheFileWhole) {
-    TestFolder folder;
+TEST(JpegTile, ShrinksTheDecodedFullSizeJpeg) {
     const RgbImage raster = DrawTile(kSide3, kDefault);
-    WriteText(folder / "side3.jpg", std::string(100000, 'x'));  // replaced
-    SaveTile(raster, folder / "side3.jpg", 25);
     const Bytes expected = EncodeJpeg(LinearShrink(DecodeJpeg(EncodeJpeg(raster)), 25, 25));
-    EXPECT_EQ(ReadWholeFile(folder / "side3.jpg"), expected);
+    EXPECT_EQ(JpegTile(raster, 25), expected);
     EXPECT_NE(expected, EncodeJpeg(LinearShrink(raster, 25, 25)));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
-TEST(SaveTile, AOneColourRasterGivesAOneColourTile) {
-    TestFolder folder;
-    SaveTile(DrawTile(kCorner1, {kBlue, kBlue}), folder / "t.jpg", 41);
-    const RgbImage tile = DecodeJpeg(ReadWholeFile(folder / "t.jpg"));
+TEST(JpegTile, AOneColourRasterGivesAOneColourTile) {
+    const RgbImage tile = DecodeJpeg(JpegTile(DrawTile(kCorner1, {kBlue, kBlue}), 41));
     ASSERT_EQ(tile.width, 41);
     for (int y = 0; y < 41; ++y)
         for (int x = 0; x < 41; ++x)
@@ -133,20 +125,6 @@ TEST(SaveTile, AOneColourRasterGivesAOneColourTile) {
     EXPECT_LE(tile.Pixel(0, 0)[0], 2);
     EXPECT_LE(tile.Pixel(0, 0)[1], 2);
     EXPECT_GE(tile.Pixel(0, 0)[2], 253);
-}
-
-TEST(TileFileFailures, NameTheFileAndLeaveWhatWasThere) {
-    TestFolder folder;
-    const RgbImage raster = DrawTile(kCorner1, kDefault);
-    std::filesystem::create_directory(folder / "dir.jpg");
-
-    EXPECT_EQ(MessageOf([&] { SaveTile(raster, folder / "missing/t.jpg", 41); }),
-              "Cannot create file \"" + folder / "missing/t.jpg" + "\". No such file or directory");
-    EXPECT_FALSE(Exists(folder / "missing"));
-    EXPECT_EQ(MessageOf([&] { SaveTile(raster, folder / "dir.jpg", 41); }),
-              "Cannot create file \"" + folder / "dir.jpg" + "\". Is a directory");
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "dir.jpg"));
-    EXPECT_EQ(MessageOf([&] { SaveTile(raster, "/dev/full", 41); }), "Stream write error");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "Settings.h"
 
-#include <filesystem>
 #include <string>
 
 namespace orbelle {
@@ -17,8 +16,5 @@ bool HasBuiltInPage(const Settings& settings);
 // and both colours filled in (and for the program's own template the tiles'
 // size, names and rows), with CR LF after every line.
 std::string PageText(const Settings& settings);
-
-// Writes PageText as the file at the path, put in place whole.
-void WritePage(const std::filesystem::path& pagePath, const Settings& settings);
 
 }  // namespace orbelle

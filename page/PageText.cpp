@@ -1,9 +1,8 @@
-#include "WritePage.h"
+#include "PageText.h"
 
 #include "ApplicationTitle.h"
 #include "BuiltInResources.h"
 #include "ColorToHtml.h"
-#include "FileIO.h"
 #include "MiddleOfTheBox.h"
 #include "ReplaceAll.h"
 #include "TextLines.h"
@@ -69,10 +68,6 @@ std::string PageText(const Settings& settings) {
         }
     }
     return filled;
-}
-
-void WritePage(const std::filesystem::path& pagePath, const Settings& settings) {
-    WriteTextFile(pagePath, PageText(settings));
 }
 
 }  // namespace orbelle

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Descriptor.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace orbelle {
+
+// The folder that one run writes its files into, opened once and held for
+// the run: every file is made, written, closed and given its name relative
+// to that one open folder, so a folder renamed or swapped meanwhile cannot
+// send a file elsewhere.
+//
+// Holding is an advisory lock on the folder itself: another run into the
+// same folder waits until this one is done, so two runs never mix their
+// sets, and no file is made for the lock. Once held, the folder is swept of
+// the files that killed runs left unfinished. Where the file system has no
+// locks (NFS without its lock daemon, some FUSE mounts) the run goes on
+// without: each file is still put in place whole, nothing is swept.
+//
+// A name is written the way WriteWholeFile (FileIO.h) describes; a symbolic
+// link at a name is followed as the kernel's protected_symlinks rule allows,
+// and a folder that a link leads into is held for the rest of the run too.
+class OutputFolder {
+public:
+    // Opens and holds the folder; "" is the current one. Throws
+    // OrbelleError("The folder "<full path>" does not exist"), or that it
+    // "is not a folder", or the system's reason for another failure.
+    explicit OutputFolder(const std::filesystem::path& folder);
+
+    // Opens and holds the folder that is to hold the file: its parent, or
+    // the current folder for a bare name. Refuses, naming the file, a folder
+    // that cannot be opened (in the words above) and a name longer than the
+    // folder's file system holds, before anything is written:
+    // "Cannot create file "<full path>". <why>".
+    static OutputFolder ForFile(const std::filesystem::path& file);
+
+    ~OutputFolder();
+    OutputFolder(OutputFolder&&) noexcept;
+    OutputFolder(const OutputFolder&) = delete;
+    OutputFolder& operator=(const OutputFolder&) = delete;
+
+    // The folder as it was given, and a name in it: what messages and the
+    // paths reported to the user are made of.
+    const std::filesystem::path& Path() const;
+    std::filesystem::path PathOf(std::string_view name) const;
+
+    // Makes the bytes the whole content of the named file in this folder,
+    // put in place whole (FileIO.h tells what that promises and throws).
+    void Write(std::string_view name, std::span<const std::uint8_t> bytes);
+    void WriteText(std::string_view name, std::string_view text);
+
+    // The same for a file of the run that lies in a folder of its own,
+    // named as the user gave it. Its folder is held from the first call
+    // that names it to the end of the run; HoldFolderOf does that early, so
+    // that a folder that cannot take the file is refused before anything is
+    // written, as ForFile does.
+    void HoldFolderOf(const std::filesystem::path& file);
+    void WriteFileText(const std::filesystem::path& file, std::string_view text);
+
+private:
+    struct Held;
+    OutputFolder();
+    // Opens the folder relative to base (a folder's descriptor or AT_FDCWD)
+    // and holds it, unless it is one held already. Its errors name the
+    // folder as shown, and the file if there is one.
+    Held& Hold(int base, const std::filesystem::path& folder, const std::filesystem::path& shown,
+               const std::filesystem::path* file);
+    void WriteIn(Held& start, std::string name, const std::filesystem::path& shown,
+                 std::span<const std::uint8_t> bytes);
+
+    // The folder given, then every other folder the run reached, each once:
+    // a second lock on a folder this process holds would wait for ever.
+    std::vector<std::unique_ptr<Held>> held_;
+};
+
+}  // namespace orbelle
