@@ -1,8 +1,11 @@
 // Stops a run at every step of every file it writes (by a failure, by
-// SIGKILL, by a full disk) in a folder of good files from an earlier run, and
-// checks that every tile and page name then holds the old file or the new
-// one, complete, and that nothing else is left for long.
+// SIGKILL, by each system call failing as a real file system fails it, by a
+// full disk) in a folder of good files from an earlier run, and checks that
+// every tile and page name then holds the old file or the new one, complete,
+// and that nothing else is left for long.
 #include "CreateCorners.h"
+#include "FailingCalls.h"
+#include "FileError.h"
 #include "PageText.h"
 #include "OrbelleError.h"
 #include "TestSupport.h"
@@ -21,6 +24,7 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,6 +148,171 @@ TEST(FaultMatrix, ARunKilledAtAnyStepLeavesOldOrNewFilesAndTheNextRunTidiesUp) {
         }
     }
 }
+
+// What a run said on failure, as orbelle-make prints it, or "(no error)".
+std::string CommandLineMessageOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const OrbelleError& error) {
+        return CommandLineText(error);
+    }
+    return "(no error)";
+}
+
+// What a failing call may do to the run.
+enum class Outcome {
+    Fails,     // each time it strikes, the run fails with its cause
+    Succeeds,  // the run goes on and every file is new
+    Either,    // some of its calls are only tried (the sweep, a folder's close)
+};
+
+struct CallFault {
+    const char* name;
+    Failure failure;
+    Outcome outcome;
+    std::string why;  // the cause the message gives; the errno's words by default
+};
+
+// Something other than a file takes the name just before it is given.
+void FolderAppears(int folder, const char* name) {
+    ASSERT_EQ(::unlinkat(folder, name, 0), 0);
+    ASSERT_EQ(::mkdirat(folder, name, 0755), 0);
+    const int inside = ::openat(folder, (std::string(name) + "/inside").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(inside, 0);
+    ::close(inside);
+}
+void PipeAppears(int folder, const char* name) {
+    ASSERT_EQ(::unlinkat(folder, name, 0), 0);
+    ASSERT_EQ(::mkfifoat(folder, name, 0644), 0);
+}
+
+// Failures name the row, not a dump of its bytes.
+void PrintTo(const CallFault& fault, std::ostream* out) { *out << fault.name; }
+
+Failure FailsWith(Call call, int error) {
+    Failure failure;
+    failure.call = call;
+    failure.error = error;
+    return failure;
+}
+Failure Throughout(Failure failure) {
+    failure.fromThenOn = true;
+    return failure;
+}
+Failure WithoutRenameat2(Failure failure) {
+    failure.withoutRenameat2 = true;
+    return failure;
+}
+Failure Before(Call call, void (*change)(int folder, const char* name)) {
+    Failure failure;
+    failure.call = call;
+    failure.before = change;
+    return failure;
+}
+
+const CallFault kCallFaults[] = {
+    {"OpenNoSpace", FailsWith(Call::Openat, ENOSPC), Outcome::Either, ""},
+    {"OpenIoError", FailsWith(Call::Openat, EIO), Outcome::Either, ""},
+    {"LockNotAvailable", FailsWith(Call::Flock, ENOLCK), Outcome::Succeeds, ""},
+    {"LockNotSupported", FailsWith(Call::Flock, EOPNOTSUPP), Outcome::Succeeds, ""},
+    {"LockInvalid", FailsWith(Call::Flock, EINVAL), Outcome::Succeeds, ""},
+    {"LockNeedsWriting", FailsWith(Call::Flock, EBADF), Outcome::Succeeds, ""},
+    {"WriteNoSpace", FailsWith(Call::Write, ENOSPC), Outcome::Fails, ""},
+    {"WriteIoError", FailsWith(Call::Write, EIO), Outcome::Fails, ""},
+    {"CloseIoError", FailsWith(Call::Close, EIO), Outcome::Either, ""},
+    {"CloseNoSpace", FailsWith(Call::Close, ENOSPC), Outcome::Either, ""},
+    {"ExchangeIoError", FailsWith(Call::Renameat2, EIO), Outcome::Fails, ""},
+    {"ExchangeCrossDevice", FailsWith(Call::Renameat2, EXDEV), Outcome::Fails, ""},
+    {"WithoutRenameat2", Throughout(FailsWith(Call::Renameat2, EINVAL)), Outcome::Succeeds, ""},
+    {"WithoutRenameat2RenameIoError", WithoutRenameat2(FailsWith(Call::Renameat, EIO)), Outcome::Fails, ""},
+    {"UnlinkIoError", FailsWith(Call::Unlinkat, EIO), Outcome::Succeeds, ""},
+    {"LookIoError", FailsWith(Call::Fstatat, EIO), Outcome::Either, ""},
+    {"FolderAppears", Before(Call::Renameat2, FolderAppears), Outcome::Fails, "Is a directory"},
+    {"PipeAppears", Before(Call::Renameat2, PipeAppears), Outcome::Fails, "It is not a regular file"},
+    {"WithoutRenameat2FolderAppears", WithoutRenameat2(Before(Call::Renameat, FolderAppears)), Outcome::Fails,
+     "Is a directory"},
+};
+
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+// Each call of the write path fails in turn, its first, second, ... call in
+// a run of its own, until a run makes no more: every name then holds its old
+// file or its new one, whole, a replaced file keeps its mode, no unfinished
+// file is left, and a failure names the file that kept its old content and
+// the true cause.
+class FileCallFaults : public testing::TestWithParam<CallFault> {};
+
+TEST_P(FileCallFaults, LeaveOldOrNewFilesAndNameTheFileAndTheCause) {
+    const CallFault& fault = GetParam();
+    const Contents old = FilesOfARun(kOld), made = FilesOfARun(kNew);
+    const std::string why = fault.why.empty() ? Reason(fault.failure.error) : fault.why;
+    int failures = 0;
+    for (int at = 1;; ++at) {
+        SCOPED_TRACE("call " + std::to_string(at));
+        ASSERT_LT(at, 100) << "runs without end";
+        TestFolder folder;
+        CreateCorners(folder / "Table.html", kOld);
+        ASSERT_EQ(::chmod((folder / "corner1.jpg").c_str(), 0600), 0);
+        Failure failure = fault.failure;
+        failure.at = at;
+        Arm(failure);
+        const std::string message = CommandLineMessageOf([&] { CreateCorners(folder / "Table.html", kNew); });
+        if (!Disarm()) {
+            EXPECT_EQ(message, "(no error)");
+            break;
+        }
+        // A folder or pipe that took a name stays as it was made, and counts
+        // as what stood there before.
+        Contents left;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file()) {
+                left[name] = ReadText(entry.path().string());
+                continue;
+            }
+            EXPECT_TRUE(entry.is_directory() || entry.is_fifo()) << name;
+            if (entry.is_directory()) {
+                EXPECT_EQ(ReadText(entry.path().string() + "/inside"), "") << name;
+            }
+            left[name] = old.at(name);
+        }
+        int unfinished = 0;
+        const int newFiles = CheckOldOrNew(left, old, made, &unfinished);
+        if (fs::is_regular_file(folder / "corner1.jpg")) {
+            EXPECT_EQ(ModeOf(folder / "corner1.jpg"), 0600u);
+        }
+        if (message == "(no error)") {
+            EXPECT_NE(fault.outcome, Outcome::Fails) << "a failure passed for success";
+            EXPECT_EQ(newFiles, 9);
+            // Only a failing unlinkat leaves one, which the next run removes.
+            EXPECT_LE(unfinished, fault.failure.call == Call::Unlinkat ? 1 : 0);
+            CreateCorners(folder / "Table.html", kNew);
+            EXPECT_EQ(ContentsOf(folder.path()), made);
+            continue;
+        }
+        ++failures;
+        EXPECT_NE(fault.outcome, Outcome::Succeeds) << message;
+        EXPECT_EQ(unfinished, 0);
+        // The file named is the first that kept its old content; or, before
+        // any tile, the page, whose folder failed.
+        const std::string named = folder / (newFiles < 9 ? kNames[newFiles] : "Table.html");
+        const std::string page = folder / "Table.html";
+        const bool namesIt = message == "Cannot create file \"" + named + "\". " + why + "." ||
+                             message == "cannot write " + named + ": " + why ||
+                             (newFiles == 0 && message == "Cannot create file \"" + page + "\". " + why + ".");
+        EXPECT_TRUE(namesIt) << message;
+    }
+    if (fault.outcome != Outcome::Succeeds) {
+        EXPECT_GT(failures, 0) << "the fault never failed a run";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, FileCallFaults, testing::ValuesIn(kCallFaults),
+                         [](const testing::TestParamInfo<CallFault>& info) { return info.param.name; });
 
 // orbelle-make killed at moments spread over its run, each time in a folder
 // of good files.
