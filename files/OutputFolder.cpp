@@ -75,9 +75,12 @@ void RefuseALongName(int folder, const std::filesystem::path& file) {
 // whether or not this system has it on: in a sticky folder that everyone may
 // write, a link is followed only by its owner, or when the folder's owner
 // made it. Anyone else's link there may lead root's run anywhere.
-bool MayFollow(const struct stat& folder, const struct stat& link) {
+void RefuseALinkNotToFollow(const struct stat& folder, const struct stat& link, const std::filesystem::path& shown) {
     const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+    if (shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid) {
+        ThrowFileError(kCannotCreate, shown,
+                       "It is another user's link in a folder that everyone may write, which is not followed");
+    }
 }
 
 std::filesystem::path ReadLink(int folder, const std::string& name, const std::filesystem::path& shown) {
@@ -158,7 +161,14 @@ void OutputFolder::WriteText(std::string_view name, std::string_view text) {
 }
 
 void OutputFolder::HoldFolderOf(const std::filesystem::path& file) {
-    RefuseALongName(Hold(AT_FDCWD, file.parent_path(), file.parent_path(), &file).fd.get(), file);
+    const Held& folder = Hold(AT_FDCWD, file.parent_path(), file.parent_path(), &file);
+    RefuseALongName(folder.fd.get(), file);
+    // Asked again when it is written; here so that nothing is written first.
+    struct stat found {};
+    if (::fstatat(folder.fd.get(), file.filename().c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(found.st_mode)) {
+        RefuseALinkNotToFollow(folder.info, found, file);
+    }
 }
 
 void OutputFolder::WriteFileText(const std::filesystem::path& file, std::string_view text) {
@@ -204,10 +214,7 @@ void OutputFolder::WriteIn(Held& start, std::string name, const std::filesystem:
         // A link: the file it names is written, in the folder it lies in,
         // which is held for the rest of the run like this one.
         if (links == kMostLinks) ThrowFileError(kCannotCreate, shown, ELOOP);
-        if (!MayFollow(folder->info, found)) {
-            ThrowFileError(kCannotCreate, shown,
-                           "It is another user's link in a folder that everyone may write, which is not followed");
-        }
+        RefuseALinkNotToFollow(folder->info, found, shown);
         const std::filesystem::path target = ReadLink(folder->fd.get(), name, shown);
         name = target.has_filename() ? target.filename().string() : ".";  // "dir/" names a folder
         if (!target.has_parent_path()) continue;
