@@ -3,7 +3,6 @@
 #include "ApplicationTitle.h"
 #include "BuiltInResources.h"
 #include "ColorToHtml.h"
-#include "MiddleOfTheBox.h"
 #include "ReplaceAll.h"
 #include "TextLines.h"
 
@@ -13,6 +12,10 @@
 
 namespace orbelle {
 namespace {
+
+// The height of the built-in pages' left and right side images: the middle
+// row of a page is never higher, or a gap would open below them.
+constexpr int kMiddleHeight = 154;
 
 // Rounded to the nearest whole number, halves upwards, for either sign.
 int RoundedQuotient(int numerator, int denominator) {
@@ -24,7 +27,7 @@ int RoundedQuotient(int numerator, int denominator) {
 // The built-in pages' middle row is 152 high at 41 and 113 at 25, and their
 // table 79 higher. Other sizes take the same line through both, rounded, so
 // that the page of the program's own gives the built-in numbers at 41 and 25;
-// but never above the side images' height, where a gap would open below them.
+// but never above kMiddleHeight.
 int MiddleRowHeight(int pixels) {
     return std::min(kMiddleHeight, 152 + RoundedQuotient((pixels - 41) * 39, 16));
 }

@@ -153,13 +153,14 @@ TEST(OrbelleMake, APageThatNamesAFolderIsRefusedBeforeAnythingIsWritten) {
 
 // Where the page cannot go, the run fails before the first tile, naming the
 // folder that is missing or the limit of the name: the current folder, the
-// page's and the one above stay as they were.
+// page's and the one above stay as they were. A name of just the longest
+// length goes.
 TEST(OrbelleMake, APageThatCannotBeWrittenThereFailsBeforeAnyTile) {
-    const std::string longName(300, 'a');
+    const std::string longName(300, 'a'), longestName(250, 'a');
     struct Case {
         std::vector<std::string> arguments;
         std::string page;  // as named in the message, under the work folder
-        std::string why;   // "{}" stands for the work folder
+        std::string why;   // "{}" stands for the work folder; "" for a page written
     };
     const Case cases[] = {
         {{"nosuchdir/p.html"}, "nosuchdir/p.html", "The folder \"{}nosuchdir\" does not exist"},
@@ -173,6 +174,7 @@ TEST(OrbelleMake, APageThatCannotBeWrittenThereFailsBeforeAnyTile) {
          "Its name has 305 bytes, more than the 255 that the file system allows"},
         {{"nosuchdir/" + longName}, "nosuchdir/" + longName + ".html",
          "The folder \"{}nosuchdir\" does not exist"},
+        {{"out/" + longestName}, "out/" + longestName + ".html", ""},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.page);
@@ -182,6 +184,11 @@ TEST(OrbelleMake, APageThatCannotBeWrittenThereFailsBeforeAnyTile) {
         const std::vector<std::string> before = Contents(folder.path());
 
         const Outcome run = RunMake(folder / "work/", test.arguments);
+        if (test.why.empty()) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_TRUE(Exists(folder / "work/" + test.page));
+            continue;
+        }
 
         std::string why = test.why;
         if (const std::size_t at = why.find("{}"); at != std::string::npos) why.replace(at, 2, folder / "work/");
