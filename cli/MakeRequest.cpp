@@ -200,45 +200,50 @@ constexpr Option kOptions[] = {
     {"--preview", [](MakeRequest& r, Text, Text v) { r.previewPath = PreviewPath(v); }, true},
 };
 
-}  // namespace
-
-MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
-    MakeRequest request;
-    // As GNU programs do, a question about the program is answered whatever
-    // else the line holds; after "--" a "--help" is a PAGE like any other.
+// A question about the program is answered whatever else the line holds,
+// as GNU programs do; after "--" a "--help" is a PAGE like any other.
+bool AnswerAQuestion(const std::vector<std::string>& arguments, MakeRequest& request) {
     const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");
     const auto question = std::find_if(arguments.begin(), optionsEnd, [](const std::string& a) {
         return a == "--help" || a == "-h" || a == "--version";
     });
-    if (question != optionsEnd) {
-        request.version = *question == "--version";
-        request.help = !request.version;
-        return request;
-    }
-    bool optionsEnded = false;
-    bool formatGiven = false;
+    if (question == optionsEnd) return false;
+    request.version = *question == "--version";
+    request.help = !request.version;
+    return true;
+}
+
+// What the line gave beyond the values themselves.
+struct Given {
+    bool format = false;
     std::string snippetOnlyOption;  // the first given
+};
+
+// One option, as --option VALUE or --option=VALUE, at arguments[i]; i moves
+// past its value.
+void ReadOption(const std::vector<std::string>& arguments, std::size_t& i, MakeRequest& request, Given& given) {
+    const std::string& argument = arguments[i];
+    const std::size_t equals = argument.find('=');
+    const std::string option = argument.substr(0, equals);
+    const Option* known = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                       [&](const Option& o) { return option == o.name; });
+    if (known == std::end(kOptions)) Refuse("unknown option " + option);
+    if (equals == std::string::npos && i + 1 == arguments.size()) Refuse(MissingValueProblem(option));
+    const std::string value = equals != std::string::npos ? argument.substr(equals + 1) : arguments[++i];
+    known->read(request, option, value);
+    given.format = given.format || option == "--format";
+    if (known->forSnippet && given.snippetOnlyOption.empty()) given.snippetOnlyOption = option;
+}
+
+Given ReadArguments(const std::vector<std::string>& arguments, MakeRequest& request) {
+    Given given;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && argument.starts_with("-") && argument != "-") {
-            const std::size_t equals = argument.find('=');
-            const std::string option = argument.substr(0, equals);
-            const Option* known = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                               [&](const Option& o) { return option == o.name; });
-            if (known == std::end(kOptions)) Refuse("unknown option " + option);
-            std::string value;
-            if (equals != std::string::npos) {
-                value = argument.substr(equals + 1);
-            } else if (i + 1 < arguments.size()) {
-                value = arguments[++i];
-            } else {
-                Refuse(MissingValueProblem(option));
-            }
-            known->read(request, option, value);
-            formatGiven = formatGiven || option == "--format";
-            if (known->forSnippet && snippetOnlyOption.empty()) snippetOnlyOption = option;
+            ReadOption(arguments, i, request, given);
         } else if (!request.pagePath.empty()) {
             Refuse("only one PAGE may be given");
         } else {
@@ -246,23 +251,36 @@ MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
         }
     }
     if (request.pagePath.empty()) Refuse("no PAGE given");
-    // A snippet's tiles go into e-mail, where PNG's transparent outside
-    // suits any background.
-    if (request.snippetBase && !formatGiven) request.settings.format = TileFormat::Png;
-    request.box.settings = request.settings;
+    return given;
+}
+
+// The checks of values that options given in any order decide together.
+void CheckTogether(const MakeRequest& request, const Given& given) {
     if (request.snippetBase) {
         RefuseABoxTileName(request.pagePath, request.box);
     } else {
         RefuseATileName(request.pagePath, request.settings.format);
     }
-    // Options may come in any order, so the two are checked together here.
     if (TilePixels(request.settings) > kMaxCornerPixels) {
         // Tiles are the size times the density, and no larger than 116.
         Refuse("--size takes at most " + std::to_string(kMaxCornerPixels / request.settings.density) +
                " pixels at --density " + std::to_string(request.settings.density) + ", not \"" +
                std::to_string(request.settings.size.pixels) + "\"");
     }
-    CheckTheBox(request, snippetOnlyOption);
+    CheckTheBox(request, given.snippetOnlyOption);
+}
+
+}  // namespace
+
+MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
+    MakeRequest request;
+    if (AnswerAQuestion(arguments, request)) return request;
+    const Given given = ReadArguments(arguments, request);
+    // The default format for a snippet's tiles is PNG: they go into e-mail,
+    // where its transparent outside suits any background.
+    if (request.snippetBase && !given.format) request.settings.format = TileFormat::Png;
+    request.box.settings = request.settings;
+    CheckTogether(request, given);
     return request;
 }
 

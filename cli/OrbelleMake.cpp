@@ -45,9 +45,9 @@ With --snippet only:
                        hybrid: CSS rounded corners, the corner images for
                        classic Outlook only; images: the images for every
                        client (default hybrid)
-  --border PX          a ring of PX pixels round the box, 1 to N - 1
+  --border PX          a border of PX pixels round the box, 1 to N - 1
   --border-colour COLOUR, --border-color COLOUR
-                       the ring's colour (default #000000)
+                       the border's colour (default #000000)
   --round LIST         the corners to round, all or a comma list of top-left,
                        top-right, bottom-left and bottom-right; the others are
                        square (default all)

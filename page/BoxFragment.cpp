@@ -83,14 +83,14 @@ std::string RoundedCornerSlot(const EmailBox& box, const GridLayout& grid, int r
            std::string(kLine);
 }
 
-// Any other slot but the content's: the ring's colour where its row or
-// column is the ring's, else the box's.
+// Any other slot but the content's: the border's colour where its row or
+// column is the border's, else the box's.
 std::string PlainSlot(const EmailBox& box, const GridLayout& grid, int r, int c, bool fluid) {
     const GridTrack &row = grid.Row(r), &column = grid.Column(c);
-    const bool ring = row.kind == Track::Border || column.kind == Track::Border;
+    const bool border = row.kind == Track::Border || column.kind == Track::Border;
     const int width = column.kind == Track::Middle && fluid ? 0 : column.pixels;
     return "    " +
-           PlainCell(ring ? box.borderColour : box.settings.corner, width, row.kind == Track::Middle ? 0 : row.pixels) +
+           PlainCell(border ? box.borderColour : box.settings.corner, width, row.kind == Track::Middle ? 0 : row.pixels) +
            std::string(kLine);
 }
 
@@ -155,16 +155,16 @@ std::string FourSides(const std::string& a, const std::string& b, const std::str
 // The one element that carries the box in clients that draw CSS corners.
 std::string ModernBoxStyle(const EmailBox& box) {
     const BoxInsets insets = InsetsOf(box);
-    const int n = box.settings.size.pixels, ring = box.borderWidth;
+    const int n = box.settings.size.pixels, border = box.borderWidth;
     std::string style = "max-width:" + Pixels(box.width - insets.left - insets.right) +
                         ";background-color:" + ColorToHtml(box.settings.corner);
-    if (ring > 0) style += ";border:" + Pixels(ring) + " solid " + ColorToHtml(box.borderColour);
+    if (border > 0) style += ";border:" + Pixels(border) + " solid " + ColorToHtml(box.borderColour);
     const auto radius = [&](BoxCorner corner) { return Pixels(box.IsRounded(corner) ? n : 0); };
     // CSS order: top-left, top-right, bottom-right, bottom-left.
     style += ";border-radius:" + FourSides(radius(BoxCorner::TopLeft), radius(BoxCorner::TopRight),
                                            radius(BoxCorner::BottomRight), radius(BoxCorner::BottomLeft));
-    return style + ";padding:" + FourSides(Pixels(insets.top - ring), Pixels(insets.right - ring),
-                                           Pixels(insets.bottom - ring), Pixels(insets.left - ring));
+    return style + ";padding:" + FourSides(Pixels(insets.top - border), Pixels(insets.right - border),
+                                           Pixels(insets.bottom - border), Pixels(insets.left - border));
 }
 
 std::string Hybrid(const EmailBox& box, const TileAddress& tileAddress) {

@@ -9,7 +9,7 @@ int InsetBeside(const EmailBox& box, BoxCorner one, BoxCorner other) {
     return box.IsRounded(one) || box.IsRounded(other) ? box.settings.size.pixels : box.borderWidth;
 }
 
-// Ring, then the rest of the inset, from the outer edge inwards; a track of
+// Border, then the rest of the inset, from the outer edge inwards; a track of
 // no pixels is left out.
 std::vector<GridTrack> Band(const EmailBox& box, int inset) {
     std::vector<GridTrack> band;

@@ -7,8 +7,8 @@
 namespace orbelle {
 
 // The e-mail box as a table of plain cells, for readers that draw no CSS
-// corners: a band of tracks on each side (the ring's width in the border
-// colour, then the rest of the inset in the box's colour) round one middle
+// corners: a band of tracks on each side (the border, in its colour, then
+// the rest of the inset in the box's colour) round one middle
 // column and one content row. A rounded corner is one image over its band's
 // tracks; a square one is its tracks' cells, coloured as their tracks say.
 enum class Track { Border, Inner, Middle };
@@ -19,7 +19,7 @@ struct GridTrack {
 };
 
 // How far the content sits from the box's outer edge: N on a side that one
-// of its corners rounds, else just the ring.
+// of its corners rounds, else just the border.
 struct BoxInsets {
     int top, right, bottom, left;
 };

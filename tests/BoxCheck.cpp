@@ -1,13 +1,13 @@
 // Checks a screenshot of an e-mail box against the box it should be: a
-// rectangle of the box's colour, a ring of the border colour round it of the
+// rectangle of the box's colour, a border of its own colour round it of the
 // same width everywhere, corners rounded with radius N or square, and the page
 // untouched outside. Only along a rounded corner's arcs may a pixel blend its
 // neighbours' colours (anti-aliasing); everywhere else each pixel is exactly
-// the page, the ring or the box.
+// the page, the border or the box.
 //
-//   box_check outline SHOT PAGE BOX RING B N SCALE CORNERS WIDTH
+//   box_check outline SHOT PAGE BOX BORDER B N SCALE CORNERS WIDTH
 //     PAGE is the same page without the box, or its one colour as #RRGGBB;
-//     BOX and RING are RRGGBB; B and N the ring's width and the radius in CSS
+//     BOX and BORDER are RRGGBB; B and N the border's width and the radius in CSS
 //     pixels, SCALE the device pixels to one; CORNERS four letters for the
 //     top-left, top-right, bottom-left and bottom-right corner: r rounded,
 //     s square, b blocked (an N x N square of the page, where an image did
@@ -43,11 +43,11 @@ Rgb Hex(const char* text) {
 }
 
 // What a pixel of the box should be.
-enum class Expected { Page, Ring, Fill, Blend };
+enum class Expected { Page, Border, Fill, Blend };
 
 struct Box {
     int x0, y0, x1, y1;  // device pixels, x1 and y1 past the last
-    double radius, ring;  // device pixels
+    double radius, border;  // device pixels
     std::string corners;  // TL TR BL BR
 };
 
@@ -65,13 +65,13 @@ Expected ExpectedAt(const Box& box, int x, int y) {
         const double cx = left ? box.x0 + r : box.x1 - r, cy = top ? box.y0 + r : box.y1 - r;
         const double d = std::hypot(px - cx, py - cy);
         if (d > r + kBlend) return Expected::Page;
-        if (d < r - box.ring - kBlend) return Expected::Fill;
-        if (box.ring > 0 && d > r - box.ring + kBlend && d < r - kBlend) return Expected::Ring;
+        if (d < r - box.border - kBlend) return Expected::Fill;
+        if (box.border > 0 && d > r - box.border + kBlend && d < r - kBlend) return Expected::Border;
         return Expected::Blend;
     }
-    const bool inRing = x - box.x0 < box.ring || box.x1 - 1 - x < box.ring || y - box.y0 < box.ring ||
-                        box.y1 - 1 - y < box.ring;
-    return inRing ? Expected::Ring : Expected::Fill;
+    const bool inBorder = x - box.x0 < box.border || box.x1 - 1 - x < box.border || y - box.y0 < box.border ||
+                        box.y1 - 1 - y < box.border;
+    return inBorder ? Expected::Border : Expected::Fill;
 }
 
 bool Near(const unsigned char* pixel, const Rgb& colour, int slack) {
@@ -99,7 +99,7 @@ bool ReadPage(const char* path, const Screenshot& like, Screenshot& page) {
 int Outline(char** argv) {
     Screenshot shot, page;
     if (!ReadScreenshot(argv[0], shot) || !ReadPage(argv[1], shot, page)) return 2;
-    const Rgb fill = Hex(argv[2]), ring = Hex(argv[3]);
+    const Rgb fill = Hex(argv[2]), border = Hex(argv[3]);
     const double scale = std::atof(argv[6]);
     Box box{shot.width, shot.height, -1, -1, std::atof(argv[5]) * scale, std::atof(argv[4]) * scale, argv[7]};
     const int width = std::atoi(argv[8]);
@@ -128,16 +128,16 @@ int Outline(char** argv) {
                 case Expected::Page:
                     if (!Near(pixel, pageColour, 0)) Fail("the box outside its outline" + At(x, y));
                     break;
-                case Expected::Ring:
-                    if (!Near(pixel, ring, 2)) Fail("not the ring's colour" + At(x, y));
+                case Expected::Border:
+                    if (!Near(pixel, border, 2)) Fail("not the border's colour" + At(x, y));
                     break;
                 case Expected::Fill:
                     if (!Near(pixel, fill, 2)) Fail("not the box's colour" + At(x, y));
                     break;
                 case Expected::Blend:
                     for (int c = 0; c < 3; ++c) {
-                        const int low = std::min({pageColour[c], fill[c], box.ring > 0 ? ring[c] : fill[c]});
-                        const int high = std::max({pageColour[c], fill[c], box.ring > 0 ? ring[c] : fill[c]});
+                        const int low = std::min({pageColour[c], fill[c], box.border > 0 ? border[c] : fill[c]});
+                        const int high = std::max({pageColour[c], fill[c], box.border > 0 ? border[c] : fill[c]});
                         if (pixel[c] < low - 2 || pixel[c] > high + 2) {
                             Fail("not a blend of the page and the box" + At(x, y));
                             break;
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
     if (command == "outline" && argc == 11) return Outline(argv + 2);
     if (command == "same" && (argc == 4 || argc == 12)) return Same(argc - 2, argv + 2);
     std::fprintf(stderr,
-                 "usage: box_check outline SHOT PAGE BOX RING B N SCALE CORNERS WIDTH\n"
+                 "usage: box_check outline SHOT PAGE BOX BORDER B N SCALE CORNERS WIDTH\n"
                  "       box_check same A B [RINGWIDTH N SCALE CORNERS X Y W H]\n");
     return 2;
 }

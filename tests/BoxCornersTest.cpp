@@ -23,9 +23,9 @@ const Colour kBorder = MakeColour(0xF0, 0x40, 0x08);
 
 // A corner's raster as the box defines it: pixel (x, y) of the 136 x 136
 // raster is in the box when its centre lies at most 136 from the inner
-// corner point; in the ring when it lies farther than 136 (N - PX) / N.
+// corner point; in the border when it lies farther than 136 (N - PX) / N.
 // All in doubled coordinates, N and PX in tile pixels.
-RgbImage ReferenceRaster(BoxCorner corner, int n, int px, Colour outside, Colour ring, Colour inside) {
+RgbImage ReferenceRaster(BoxCorner corner, int n, int px, Colour outside, Colour border, Colour inside) {
     struct Point {
         int x, y;
     };
@@ -36,9 +36,9 @@ RgbImage ReferenceRaster(BoxCorner corner, int n, int px, Colour outside, Colour
         for (int x = 0; x < 136; ++x) {
             const std::int64_t u = 2 * x + 1 - 2 * centre.x;
             const std::int64_t v = 2 * y + 1 - 2 * centre.y;
-            const std::int64_t edge = 272, ringEdge = 272 * std::int64_t(n - px);
+            const std::int64_t edge = 272, borderEdge = 272 * std::int64_t(n - px);
             const Colour colour = u * u + v * v > edge * edge                                 ? outside
-                                  : std::int64_t{n} * n * (u * u + v * v) > ringEdge * ringEdge ? ring
+                                  : std::int64_t{n} * n * (u * u + v * v) > borderEdge * borderEdge ? border
                                                                                                : inside;
             std::uint8_t* pixel = raster.Row(y) + std::size_t(x) * 3;
             pixel[0] = RedOf(colour);
@@ -133,7 +133,7 @@ int Distance(const std::uint8_t* pixel, Colour colour) {
 
 // What the definition means for the box's look, seen in the files alone: the
 // curve leaves the outer corner clear, the box's straight edges lie on the
-// tile's inner edges, and there the ring is as wide as a side's border.
+// tile's inner edges, and there the border is as wide as a side's border.
 TEST(BoxCorners, TheStraightEdgesLieOnTheTilesEdgesWithTheRingAsWideAsASidesBorder) {
     for (const auto& [pixels, border] : {std::pair{16, 0}, {16, 1}, {16, 2}, {30, 3}}) {
         SCOPED_TRACE(std::to_string(pixels) + " with a border of " + std::to_string(border));
@@ -155,8 +155,8 @@ TEST(BoxCorners, TheStraightEdgesLieOnTheTilesEdgesWithTheRingAsWideAsASidesBord
             EXPECT_GE(edge(0, down)[3], 250);
             for (int i = 1; i < pixels; ++i) EXPECT_EQ(edge(i, down)[3], 255) << i;
             for (int i = 0; i < pixels; ++i) {
-                const bool inRing = i < border;
-                EXPECT_EQ(Distance(edge(i, down), kBorder) < Distance(edge(i, down), kBox), inRing) << i;
+                const bool inBorder = i < border;
+                EXPECT_EQ(Distance(edge(i, down), kBorder) < Distance(edge(i, down), kBox), inBorder) << i;
                 if (i > border) {
                     EXPECT_EQ(Distance(edge(i, down), kBox), 0) << i;
                 }

@@ -24,18 +24,18 @@ import { ClassicReading } from './EmailReadings.mjs';
 const [make, boxCheck, browser, work, figures] = process.argv.slice(2);
 const kBase = 'https://orbelle.test/tiles/';
 const kFill = 'C03060';
-const kRing = '2040A0';
+const kBorder = '2040A0';
 const kMargin = 8;  // the page's margin round the box, CSS pixels
 const kHeight = 900;
 
 const kBoxes = [
-  { name: 'plain', n: 12, density: 1, ring: 0, corners: 'rrrr', width: 600, args: ['--size', '12'] },
-  { name: 'ring', n: 16, density: 2, ring: 3, corners: 'rrrr', width: 600,
-    args: ['--size', '16', '--density', '2', '--border', '3', '--border-colour', `#${kRing}`] },
-  { name: 'tab', n: 20, density: 1, ring: 2, corners: 'rrss', width: 600,
-    args: ['--size', '20', '--border', '2', '--border-color', `#${kRing}`, '--round', 'top-left,top-right',
+  { name: 'plain', n: 12, density: 1, border: 0, corners: 'rrrr', width: 600, args: ['--size', '12'] },
+  { name: 'border', n: 16, density: 2, border: 3, corners: 'rrrr', width: 600,
+    args: ['--size', '16', '--density', '2', '--border', '3', '--border-colour', `#${kBorder}`] },
+  { name: 'tab', n: 20, density: 1, border: 2, corners: 'rrss', width: 600,
+    args: ['--size', '20', '--border', '2', '--border-color', `#${kBorder}`, '--round', 'top-left,top-right',
       '--snippet-style', 'images'] },
-  { name: 'diagonal', n: 30, density: 1, ring: 0, corners: 'srrs', width: 480,
+  { name: 'diagonal', n: 30, density: 1, border: 0, corners: 'srrs', width: 480,
     args: ['--size', '30', '--round', 'top-right,bottom-left', '--width', '480'] },
 ];
 
@@ -117,7 +117,7 @@ async function Shoot(chromium, file, html, width, scale, mode, boxWidth) {
 
 function Outline(box, reading, result, pageShot, width) {
   const corners = reading === 'blocked' ? box.corners.replaceAll('r', 'b') : box.corners;
-  return BoxCheck(['outline', result.shot, pageShot, kFill, kRing, box.ring, box.n, box.density, corners, width]);
+  return BoxCheck(['outline', result.shot, pageShot, kFill, kBorder, box.border, box.n, box.density, corners, width]);
 }
 
 async function CheckBox(chromium, box) {
@@ -149,7 +149,7 @@ async function CheckBox(chromium, box) {
           if (reading === 'css' && width === 1000) css1000.set(key, shots.standards);
           if (reading === 'outlook') {
             const css = css1000.get(key);
-            const alike = BoxCheck(['same', css.shot, shots.standards.shot, box.ring, box.n, box.density, box.corners,
+            const alike = BoxCheck(['same', css.shot, shots.standards.shot, box.border, box.n, box.density, box.corners,
               ...css.rect]);
             Verdict(`${box.name} outlook ${page} ${lines}: the css box but for its arcs' anti-aliasing`,
               alike.ok, alike.err);
@@ -175,7 +175,7 @@ const chromium = await ChromiumPipe.start(browser);
 try {
   const checked = [];
   for (const box of kBoxes) checked.push(await CheckBox(chromium, box));
-  const [plain, ring] = checked;
+  const [plain, border] = checked;
   // The sides as cells without a colour: page shows between the corners.
   await Planted(chromium, kBoxes[0], plain, 'uncoloured side cells', 'outlook', 1000,
     (html) => html.replaceAll(/ bgcolor="[^"]*" style="background-color:[^;]*;/g, ' style="'));
@@ -183,7 +183,7 @@ try {
   await Planted(chromium, kBoxes[0], plain, 'a fixed width', 'css', 360,
     (html) => html.replace('max-width:', 'width:'));
   // Tiles of twice the pixels at their own size.
-  await Planted(chromium, kBoxes[1], ring, 'images without their sizes', 'outlook', 1000,
+  await Planted(chromium, kBoxes[1], border, 'images without their sizes', 'outlook', 1000,
     (html) => html.replaceAll(/(<img[^>]*?) width="\d+" height="\d+"/g, '$1'));
   if (figures) await Figures(chromium, checked);
 } finally {
@@ -201,8 +201,8 @@ async function Figures(chromium, checked) {
     ['email-box-outlook.png', 0, 'outlook', 'white', 640],
     ['email-box-blocked.png', 0, 'blocked', 'white', 640],
     ['email-box-narrow.png', 0, 'css', 'white', 360],
-    ['email-box-ring.png', 1, 'css', 'white', 640],
-    ['email-box-ring-outlook.png', 1, 'outlook', 'white', 640],
+    ['email-box-border.png', 1, 'css', 'white', 640],
+    ['email-box-border-outlook.png', 1, 'outlook', 'white', 640],
     ['email-box-tab.png', 2, 'css', 'pattern', 640],
     ['email-box-diagonal.png', 3, 'css', 'black', 520],
   ];

@@ -196,12 +196,12 @@ int Number(const std::map<std::string, std::string>& attributes, const std::stri
 }
 
 // The innermost table round the content, laid out as a browser lays out a
-// table of fixed sizes, drawn one character to a CSS pixel: 'K' the ring's
+// table of fixed sizes, drawn one character to a CSS pixel: 'K' the border's
 // colour, 'C' the box's, '.' no colour, '1' to '4' the corner images in
 // BoxCorner order; the content row contentHeight high, a middle column
 // without a width as wide as the table's width leaves. Every cell must fit
 // its slots exactly and every slot be filled once.
-std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, int contentHeight, Colour ring,
+std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, int contentHeight, Colour border,
                                     Colour fill) {
     const std::size_t content = reading.find("<!-- your content here -->");
     const std::size_t start = reading.rfind("<table", content);
@@ -224,7 +224,7 @@ std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, 
             const std::string inside = (*m)[2];
             char paint = '.';
             if (attributes.contains("bgcolor")) {
-                paint = attributes.at("bgcolor") == ColorToHtml(ring) ? 'K' : attributes.at("bgcolor") == ColorToHtml(fill) ? 'C' : '?';
+                paint = attributes.at("bgcolor") == ColorToHtml(border) ? 'K' : attributes.at("bgcolor") == ColorToHtml(fill) ? 'C' : '?';
             }
             for (const BoxCorner corner : kBoxCorners) {
                 if (inside.find(std::string("-") + BoxCornerName(corner) + ".") != std::string::npos) {
@@ -288,11 +288,11 @@ std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, 
 }
 
 // The box as it should be, drawn as DrawnTable draws: the insets N at a side
-// one of whose corners is rounded and the ring's width elsewhere, the
-// rounded corners N x N images, the ring round the rest.
+// one of whose corners is rounded and the border's width elsewhere, the
+// rounded corners N x N images, the border round the rest.
 std::vector<std::string> ExpectedBox(const EmailBox& box, int contentHeight) {
-    const int n = box.settings.size.pixels, ring = box.borderWidth;
-    const auto inset = [&](BoxCorner a, BoxCorner b) { return box.IsRounded(a) || box.IsRounded(b) ? n : ring; };
+    const int n = box.settings.size.pixels, border = box.borderWidth;
+    const auto inset = [&](BoxCorner a, BoxCorner b) { return box.IsRounded(a) || box.IsRounded(b) ? n : border; };
     const int top = inset(BoxCorner::TopLeft, BoxCorner::TopRight);
     const int bottom = inset(BoxCorner::BottomLeft, BoxCorner::BottomRight);
     const int width = box.width, height = top + contentHeight + bottom;
@@ -300,7 +300,7 @@ std::vector<std::string> ExpectedBox(const EmailBox& box, int contentHeight) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             char& pixel = drawn[std::size_t(y)][std::size_t(x)];
-            if (x < ring || y < ring || x >= width - ring || y >= height - ring) pixel = 'K';
+            if (x < border || y < border || x >= width - border || y >= height - border) pixel = 'K';
             const bool left = x < n, right = x >= width - n, above = y < n, below = y >= height - n;
             for (const BoxCorner corner : kBoxCorners) {
                 const bool here = corner == BoxCorner::TopLeft      ? left && above
@@ -314,18 +314,18 @@ std::vector<std::string> ExpectedBox(const EmailBox& box, int contentHeight) {
     return drawn;
 }
 
-const Colour kRing = MakeColour(0x20, 0x40, 0xA0);
+const Colour kBorder = MakeColour(0x20, 0x40, 0xA0);
 
-EmailBox BoxOf(int pixels, int density, int ring, const char* rounded, SnippetStyle style, int width = 600,
+EmailBox BoxOf(int pixels, int density, int border, const char* rounded, SnippetStyle style, int width = 600,
                TileFormat format = TileFormat::Png) {
     EmailBox box{.settings = {kBackground, kCorner, CornerSize{pixels}, density, format}, .width = width,
-                 .borderWidth = ring, .borderColour = kRing, .style = style};
+                 .borderWidth = border, .borderColour = kBorder, .style = style};
     for (std::size_t i = 0; i < 4; ++i) box.rounded[i] = rounded[i] == 'r';
     return box;
 }
 
 // Classic Outlook's table draws the box: its straight edges plain cells of
-// the box's and the ring's colours, each rounded corner one image of N x N,
+// the box's and the border's colours, each rounded corner one image of N x N,
 // with any content height; in the images style every client reads it.
 TEST(Snippet, ClassicOutlooksTableDrawsTheBoxWithImagesOnlyAtRoundedCorners) {
     const EmailBox boxes[] = {
@@ -341,10 +341,10 @@ TEST(Snippet, ClassicOutlooksTableDrawsTheBoxWithImagesOnlyAtRoundedCorners) {
         const std::string snippet = SnippetText(box, BoxTileNamesOf(box), "https://example.com/mail/");
         const std::string name = TileName(box, BoxCorner::TopLeft);
         for (const int contentHeight : {0, 1, 260}) {
-            const auto drawn = DrawnTable(ClassicReading(snippet), box.width, contentHeight, kRing, kCorner);
+            const auto drawn = DrawnTable(ClassicReading(snippet), box.width, contentHeight, kBorder, kCorner);
             EXPECT_EQ(drawn, ExpectedBox(box, contentHeight)) << name << " with content " << contentHeight;
             if (box.style == SnippetStyle::Images) {
-                EXPECT_EQ(DrawnTable(ModernReading(snippet), box.width, contentHeight, kRing, kCorner), drawn) << name;
+                EXPECT_EQ(DrawnTable(ModernReading(snippet), box.width, contentHeight, kBorder, kCorner), drawn) << name;
             }
         }
     }
@@ -385,8 +385,8 @@ TEST(Snippet, CornerImagesCarryTheirAddressSizeAndWhatOutlookNeeds) {
 }
 
 // Hybrid: every other client reads one element with the box's colour, the
-// ring as a CSS border, each corner's radius, and the insets as padding
-// inside the ring, at most box.width wide with them; no image, no table.
+// border as a CSS border, each corner's radius, and the insets as padding
+// inside the border, at most box.width wide with them; no image, no table.
 TEST(Snippet, HybridGivesOtherClientsOneElementWithBorderRadius) {
     struct Case {
         EmailBox box;

@@ -28,11 +28,11 @@ CornerPart BoxCornerShape::At(int x, int y) const {
     const std::int64_t v = 2 * y + 1 - centre.y;
     const std::int64_t distance = u * u + v * v;  // squared, doubled
     if (distance > kDoubledRadius * kDoubledRadius) return CornerPart::Outside;
-    // The ring's inner edge lies at 136 (N - PX) / N; both sides times N
+    // The border's inner edge lies at 136 (N - PX) / N; both sides times N
     // keep the test in integers.
     const std::int64_t n = tilePixels;
-    const std::int64_t innerRadius = kDoubledRadius * (n - ringPixels);
-    return n * n * distance > innerRadius * innerRadius ? CornerPart::Ring : CornerPart::Inside;
+    const std::int64_t innerRadius = kDoubledRadius * (n - borderPixels);
+    return n * n * distance > innerRadius * innerRadius ? CornerPart::Border : CornerPart::Inside;
 }
 
 RgbImage DrawBoxCorner(const BoxCornerShape& shape, const CornerColours& colours) {
@@ -42,7 +42,7 @@ RgbImage DrawBoxCorner(const BoxCornerShape& shape, const CornerColours& colours
         for (int x = 0; x < raster.width; ++x, pixel += 3) {
             const CornerPart part = shape.At(x, y);
             const Colour colour = part == CornerPart::Outside ? colours.outside
-                                  : part == CornerPart::Ring  ? colours.ring
+                                  : part == CornerPart::Border  ? colours.border
                                                               : colours.inside;
             pixel[0] = RedOf(colour);
             pixel[1] = GreenOf(colour);

@@ -13,16 +13,16 @@ inline constexpr int kBoxCornerRaster = 136;
 
 enum class CornerPart {
     Outside,  // the page round the box
-    Ring,     // the border drawn round the box
+    Border,     // the border drawn round the box
     Inside,   // the box itself
 };
 
-// The shape of one corner's raster, for a tile of tilePixels with a ring of
-// ringPixels (both in tile pixels; a ring of 0 draws none).
+// The shape of one corner's raster, for a tile of tilePixels with a border of
+// borderPixels (both in tile pixels; a border of 0 draws none).
 struct BoxCornerShape {
     BoxCorner corner;
     int tilePixels;
-    int ringPixels;
+    int borderPixels;
 
     // Which part raster pixel (x, y) shows, by where its centre lies.
     CornerPart At(int x, int y) const;
@@ -31,7 +31,7 @@ struct BoxCornerShape {
 // The shape's raster with each part in its colour.
 struct CornerColours {
     Colour outside;
-    Colour ring;
+    Colour border;
     Colour inside;
 };
 RgbImage DrawBoxCorner(const BoxCornerShape& shape, const CornerColours& colours);

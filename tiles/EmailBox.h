@@ -29,7 +29,7 @@ inline constexpr Colour kBlack = 0x00000000;
 struct EmailBox {
     Settings settings;
     int width = 600;      // CSS pixels at most; narrower screens shrink the box
-    int borderWidth = 0;  // CSS pixels of the ring round the box; 0: none
+    int borderWidth = 0;  // CSS pixels of the border round the box; 0: none
     Colour borderColour = kBlack;
     std::array<bool, 4> rounded{true, true, true, true};  // by BoxCorner
     SnippetStyle style = SnippetStyle::Hybrid;

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Makes snippets of each style, with and without a ring, square corners and
+# Makes snippets of each style, with and without a border, square corners and
 # JPEG tiles, and checks every reading of each against the caniemail data.
 # Usage: CanIEmailSupport.sh ORBELLE_MAKE DATA_DIR
 # DATA_DIR is where Install.sh put the data. Exits 77 (skipped) without it.
@@ -19,8 +19,8 @@ snippet() {
   "$make" --snippet "$base" "$@" "$work/$name/box.html" >/dev/null
 }
 snippet plain --size 12
-snippet ring --size 16 --density 2 --border 3 --border-colour '#2040A0'
-snippet wide-ring --size 20 --border 9 --round top-left,top-right --width 320
+snippet border --size 16 --density 2 --border 3 --border-colour '#2040A0'
+snippet wide-border --size 20 --border 9 --round top-left,top-right --width 320
 snippet images --size 12 --snippet-style images --border 2 --round top-left,bottom-right
 snippet jpeg --size 30 --snippet-style images --format jpeg --background '#202124'
 status=0
