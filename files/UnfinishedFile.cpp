@@ -35,7 +35,11 @@ int Create(int folder, std::string& name) {
 UnfinishedFile::UnfinishedFile(int folder, const std::filesystem::path& shown)
     : folder_(folder), shown_(shown), file_(Create(folder, name_)) {
     if (file_.get() < 0) ThrowFileError("Cannot create file", shown_, errno);
-    if (::fstat(file_.get(), &made_) != 0) ThrowFileError("Cannot create file", shown_, errno);
+    if (::fstat(file_.get(), &made_) != 0) {
+        const int error = errno;
+        (void)::unlinkat(folder_, name_.c_str(), 0);  // no destructor runs for it
+        ThrowFileError("Cannot create file", shown_, error);
+    }
 }
 
 UnfinishedFile::~UnfinishedFile() {
