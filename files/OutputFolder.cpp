@@ -21,6 +21,7 @@ struct OutputFolder::Held {
     Descriptor fd;
     struct stat info {};
     std::filesystem::path path;  // as given, for messages and reports
+    int error = 0;               // why it could not be opened, if it could not
 };
 
 namespace {
@@ -28,19 +29,21 @@ namespace {
 constexpr const char* kCannotCreate = "Cannot create file";
 constexpr int kMostLinks = 40;  // as many as the kernel follows in one path
 
-// Opens a folder relative to base (a folder's descriptor or AT_FDCWD); on
-// failure returns -1 and sets why to the words for it, with the folder named
-// as shown.
+// Opens a folder relative to base (a folder's descriptor or AT_FDCWD) and
+// looks at it. On failure returns -1 and sets error to the system's error
+// and why to the words for it, with the folder named as shown.
 int OpenFolder(int base, const std::filesystem::path& folder, const std::filesystem::path& shown,
-               std::string& why) {
+               struct stat& info, int& error, std::string& why) {
     const char* where = folder.empty() ? "." : folder.c_str();
     int fd = ::openat(base, where, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A folder one may write but not list still takes files, unlocked.
     if (fd < 0 && errno == EACCES) fd = ::openat(base, where, O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) return fd;
-    const int error = errno;
-    struct stat info {};
-    if (error == ENOTDIR && ::fstatat(base, where, &info, 0) == 0) {
+    if (fd >= 0 && ::fstat(fd, &info) == 0) return fd;
+    error = errno;
+    if (fd >= 0) {
+        ::close(fd);
+        why = Reason(error);
+    } else if (error == ENOTDIR && ::fstatat(base, where, &info, 0) == 0) {
         why = "\"" + FullPath(shown) + "\" is not a folder";
     } else if (error == ENOENT || error == ENOTDIR) {
         why = "The folder \"" + FullPath(shown) + "\" does not exist";
@@ -179,15 +182,22 @@ void OutputFolder::WriteFileText(const std::filesystem::path& file, std::string_
 
 OutputFolder::Held& OutputFolder::Hold(int base, const std::filesystem::path& folder,
                                        const std::filesystem::path& shown, const std::filesystem::path* file) {
+    struct stat info {};
+    int error = 0;
     std::string why;
-    auto held = std::make_unique<Held>(OpenFolder(base, folder, shown, why), shown);
-    if (held->fd.get() < 0 || ::fstat(held->fd.get(), &held->info) != 0) {
-        if (why.empty()) why = Reason(errno);
+    auto held = std::make_unique<Held>(OpenFolder(base, folder, shown, info, error, why), shown);
+    held->info = info;
+    if (held->fd.get() < 0) {
         if (file != nullptr) ThrowFileError(kCannotCreate, *file, why);
-        throw OrbelleError(why);
+        // A folder given without a file: each write into it says why it fails.
+        held->error = error;
+        held_.push_back(std::move(held));
+        return *held_.back();
     }
     for (const std::unique_ptr<Held>& other : held_) {
-        if (other->info.st_dev == held->info.st_dev && other->info.st_ino == held->info.st_ino) return *other;
+        if (other->fd.get() >= 0 && other->info.st_dev == info.st_dev && other->info.st_ino == info.st_ino) {
+            return *other;
+        }
     }
     if (Lock(held->fd.get())) RemoveUnfinishedFiles(held->fd.get());
     held_.push_back(std::move(held));
@@ -196,6 +206,7 @@ OutputFolder::Held& OutputFolder::Hold(int base, const std::filesystem::path& fo
 
 void OutputFolder::WriteIn(Held& start, std::string name, const std::filesystem::path& shown,
                            std::span<const std::uint8_t> bytes) {
+    if (start.fd.get() < 0) ThrowFileError(kCannotCreate, shown, start.error);
     Held* folder = &start;
     std::filesystem::path shownFolder = start.path;
     for (int links = 0;; ++links) {

@@ -31,9 +31,9 @@ namespace orbelle {
 // and a folder that a link leads into is held for the rest of the run too.
 class OutputFolder {
 public:
-    // Opens and holds the folder; "" is the current one. Throws
-    // OrbelleError("The folder "<full path>" does not exist"), or that it
-    // "is not a folder", or the system's reason for another failure.
+    // Opens and holds the folder; "" is the current one. A folder that
+    // cannot be opened is not held: each write into it fails, "Cannot create
+    // file "<full path>". <the system's reason>", as creating it would.
     explicit OutputFolder(const std::filesystem::path& folder);
 
     // Opens and holds the folder that is to hold the file: its parent, or

@@ -119,9 +119,10 @@ TEST(MakeTiles, WritesNothingWithoutAFolder) {
     TestFolder folder;
     WriteText(folder / "file", "x");
     EXPECT_EQ(MessageOf([&] { MakeTilesIn(folder / "missing", kDefault); }),
-              "The folder \"" + folder / "missing" + "\" does not exist");
+              "Cannot create file \"" + folder / "missing/corner1.jpg" +
+                  "\". No such file or directory");
     EXPECT_EQ(MessageOf([&] { MakeTilesIn(folder / "file", kDefault); }),
-              "\"" + folder / "file" + "\" is not a folder");
+              "Cannot create file \"" + folder / "file/corner1.jpg" + "\". Not a directory");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
