@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Descriptor.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -9,8 +7,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <sys/stat.h>
 
 namespace orbelle {
 

@@ -58,6 +58,8 @@ using orbelle::test::Current;
 using orbelle::test::Fail;
 using orbelle::test::Strikes;
 
+// The names ld --wrap gives the real calls and looks for the wrappers under.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 
 int __real_openat(int folder, const char* path, int flags, ...);
@@ -122,3 +124,4 @@ int __wrap_fstatat(int folder, const char* name, struct stat* info, int flags) {
 }
 
 }  // extern "C"
+// NOLINTEND(bugprone-reserved-identifier)

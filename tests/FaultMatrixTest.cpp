@@ -299,12 +299,14 @@ TEST_P(FileCallFaults, LeaveOldOrNewFilesAndNameTheFileAndTheCause) {
         EXPECT_EQ(unfinished, 0);
         // The file named is the first that kept its old content; or, before
         // any tile, the page, whose folder failed.
-        const std::string named = folder / (newFiles < 9 ? kNames[newFiles] : "Table.html");
-        const std::string page = folder / "Table.html";
-        const bool namesIt = message == "Cannot create file \"" + named + "\". " + why + "." ||
-                             message == "cannot write " + named + ": " + why ||
-                             (newFiles == 0 && message == "Cannot create file \"" + page + "\". " + why + ".");
-        EXPECT_TRUE(namesIt) << message;
+        const auto names = [&](const std::string& file) {
+            std::string created = "Cannot create file \"", written = "cannot write ";
+            created.append(folder / file).append("\". ").append(why).append(".");
+            written.append(folder / file).append(": ").append(why);
+            return message == created || message == written;
+        };
+        EXPECT_TRUE(names(newFiles < 9 ? kNames[newFiles] : "Table.html") || (newFiles == 0 && names("Table.html")))
+            << message;
     }
     if (fault.outcome != Outcome::Succeeds) {
         EXPECT_GT(failures, 0) << "the fault never failed a run";
