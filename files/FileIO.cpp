@@ -36,7 +36,7 @@ std::string FullPath(const std::filesystem::path& path) {
 }
 
 void WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    OutputFolder::ForFile(path).Write(path.filename().native(), bytes);
+    OutputFolder::ForFile(path).Write(path.filename(), bytes);
 }
 
 Bytes ReadWholeFile(const std::filesystem::path& path) {

@@ -8,6 +8,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <memory>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include <fcntl.h>
@@ -16,15 +19,16 @@
 
 namespace orbelle {
 
-struct OutputFolder::Held {
+namespace {
+
+// One folder of the run, open, and held where the file system allows.
+struct Held {
     Held(int descriptor, std::filesystem::path shown) : fd(descriptor), path(std::move(shown)) {}
     Descriptor fd;
     struct stat info {};
     std::filesystem::path path;  // as given, for messages and reports
     int error = 0;               // why it could not be opened, if it could not
 };
-
-namespace {
 
 constexpr const char* kCannotCreate = "Cannot create file";
 constexpr int kMostLinks = 40;  // as many as the kernel follows in one path
@@ -44,7 +48,7 @@ int OpenFolder(int base, const std::filesystem::path& folder, const std::filesys
         ::close(fd);
         why = Reason(error);
     } else if (error == ENOTDIR && ::fstatat(base, where, &info, 0) == 0) {
-        why = "\"" + FullPath(shown) + "\" is not a folder";
+        why = '"' + FullPath(shown) + "\" is not a folder";
     } else if (error == ENOENT || error == ENOTDIR) {
         why = "The folder \"" + FullPath(shown) + "\" does not exist";
     } else if (error == ENAMETOOLONG) {
@@ -139,7 +143,68 @@ void WriteHere(int folder, const std::string& name, const struct stat* old, cons
 
 }  // namespace
 
-OutputFolder::OutputFolder(const std::filesystem::path& folder) { Hold(AT_FDCWD, folder, folder, nullptr); }
+struct OutputFolder::Run {
+    std::vector<std::unique_ptr<Held>> held;
+
+    // Opens the folder relative to base (a folder's descriptor or AT_FDCWD)
+    // and holds it, unless it is one held already. Its errors name the
+    // folder as shown, and the file if there is one; without a file, a
+    // folder that cannot be opened is kept to fail each write into it.
+    Held& Hold(int base, const std::filesystem::path& folder, const std::filesystem::path& shown,
+               const std::filesystem::path* file) {
+        struct stat info {};
+        int error = 0;
+        std::string why;
+        auto opened = std::make_unique<Held>(OpenFolder(base, folder, shown, info, error, why), shown);
+        opened->info = info;
+        if (opened->fd.get() < 0) {
+            if (file != nullptr) ThrowFileError(kCannotCreate, *file, why);
+            opened->error = error;
+            return *held.emplace_back(std::move(opened));
+        }
+        for (const std::unique_ptr<Held>& other : held) {
+            if (other->fd.get() >= 0 && other->info.st_dev == info.st_dev && other->info.st_ino == info.st_ino) {
+                return *other;
+            }
+        }
+        if (Lock(opened->fd.get())) RemoveUnfinishedFiles(opened->fd.get());
+        return *held.emplace_back(std::move(opened));
+    }
+
+    void WriteIn(Held& start, std::string name, const std::filesystem::path& shown,
+                 std::span<const std::uint8_t> bytes) {
+        if (start.fd.get() < 0) ThrowFileError(kCannotCreate, shown, start.error);
+        Held* folder = &start;
+        std::filesystem::path shownFolder = start.path;
+        for (int links = 0;; ++links) {
+            struct stat found {};
+            if (::fstatat(folder->fd.get(), name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno != ENOENT) ThrowFileError(kCannotCreate, shown, errno);
+                return WriteHere(folder->fd.get(), name, nullptr, shown, bytes);
+            }
+            if (S_ISREG(found.st_mode)) return WriteHere(folder->fd.get(), name, &found, shown, bytes);
+            if (S_ISDIR(found.st_mode)) ThrowFileError(kCannotCreate, shown, EISDIR);
+            if (!S_ISLNK(found.st_mode)) {
+                // A device or pipe, named as itself: the file that fails.
+                WriteDirectly(folder->fd.get(), name, shownFolder / name, bytes);
+                return NotifyFileStep(FileStep::PutInPlace, shown);
+            }
+            // A link: the file it names is written, in the folder it lies
+            // in, which is held for the rest of the run like this one.
+            if (links == kMostLinks) ThrowFileError(kCannotCreate, shown, ELOOP);
+            RefuseALinkNotToFollow(folder->info, found, shown);
+            const std::filesystem::path target = ReadLink(folder->fd.get(), name, shown);
+            name = target.has_filename() ? target.filename().string() : ".";  // "dir/" names a folder
+            if (!target.has_parent_path()) continue;
+            shownFolder = target.is_absolute() ? target.parent_path() : shownFolder / target.parent_path();
+            folder = &Hold(folder->fd.get(), target.parent_path(), shownFolder, &shown);
+        }
+    }
+};
+
+OutputFolder::OutputFolder(const std::filesystem::path& folder) : OutputFolder() {
+    run_->Hold(AT_FDCWD, folder, folder, nullptr);
+}
 
 OutputFolder OutputFolder::ForFile(const std::filesystem::path& file) {
     OutputFolder folder;
@@ -147,24 +212,24 @@ OutputFolder OutputFolder::ForFile(const std::filesystem::path& file) {
     return folder;
 }
 
-OutputFolder::OutputFolder() = default;
+OutputFolder::OutputFolder() : run_(std::make_unique<Run>()) {}
 OutputFolder::OutputFolder(OutputFolder&&) noexcept = default;
 OutputFolder::~OutputFolder() = default;  // closing each folder lets the next run in
 
-const std::filesystem::path& OutputFolder::Path() const { return held_.front()->path; }
+const std::filesystem::path& OutputFolder::Path() const { return run_->held.front()->path; }
 
-std::filesystem::path OutputFolder::PathOf(std::string_view name) const { return Path() / name; }
+std::filesystem::path OutputFolder::PathOf(const std::filesystem::path& name) const { return Path() / name; }
 
-void OutputFolder::Write(std::string_view name, std::span<const std::uint8_t> bytes) {
-    WriteIn(*held_.front(), std::string(name), PathOf(name), bytes);
+void OutputFolder::Write(const std::filesystem::path& name, std::span<const std::uint8_t> bytes) {
+    run_->WriteIn(*run_->held.front(), name.native(), PathOf(name), bytes);
 }
 
-void OutputFolder::WriteText(std::string_view name, std::string_view text) {
+void OutputFolder::WriteText(const std::filesystem::path& name, std::string_view text) {
     Write(name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 void OutputFolder::HoldFolderOf(const std::filesystem::path& file) {
-    const Held& folder = Hold(AT_FDCWD, file.parent_path(), file.parent_path(), &file);
+    const Held& folder = run_->Hold(AT_FDCWD, file.parent_path(), file.parent_path(), &file);
     RefuseALongName(folder.fd.get(), file);
     // Asked again when it is written; here so that nothing is written first.
     struct stat found {};
@@ -175,63 +240,9 @@ void OutputFolder::HoldFolderOf(const std::filesystem::path& file) {
 }
 
 void OutputFolder::WriteFileText(const std::filesystem::path& file, std::string_view text) {
-    Held& folder = Hold(AT_FDCWD, file.parent_path(), file.parent_path(), &file);
-    WriteIn(folder, file.filename().string(), file,
-            {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-}
-
-OutputFolder::Held& OutputFolder::Hold(int base, const std::filesystem::path& folder,
-                                       const std::filesystem::path& shown, const std::filesystem::path* file) {
-    struct stat info {};
-    int error = 0;
-    std::string why;
-    auto held = std::make_unique<Held>(OpenFolder(base, folder, shown, info, error, why), shown);
-    held->info = info;
-    if (held->fd.get() < 0) {
-        if (file != nullptr) ThrowFileError(kCannotCreate, *file, why);
-        // A folder given without a file: each write into it says why it fails.
-        held->error = error;
-        held_.push_back(std::move(held));
-        return *held_.back();
-    }
-    for (const std::unique_ptr<Held>& other : held_) {
-        if (other->fd.get() >= 0 && other->info.st_dev == info.st_dev && other->info.st_ino == info.st_ino) {
-            return *other;
-        }
-    }
-    if (Lock(held->fd.get())) RemoveUnfinishedFiles(held->fd.get());
-    held_.push_back(std::move(held));
-    return *held_.back();
-}
-
-void OutputFolder::WriteIn(Held& start, std::string name, const std::filesystem::path& shown,
-                           std::span<const std::uint8_t> bytes) {
-    if (start.fd.get() < 0) ThrowFileError(kCannotCreate, shown, start.error);
-    Held* folder = &start;
-    std::filesystem::path shownFolder = start.path;
-    for (int links = 0;; ++links) {
-        struct stat found {};
-        if (::fstatat(folder->fd.get(), name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT) ThrowFileError(kCannotCreate, shown, errno);
-            return WriteHere(folder->fd.get(), name, nullptr, shown, bytes);
-        }
-        if (S_ISREG(found.st_mode)) return WriteHere(folder->fd.get(), name, &found, shown, bytes);
-        if (S_ISDIR(found.st_mode)) ThrowFileError(kCannotCreate, shown, EISDIR);
-        if (!S_ISLNK(found.st_mode)) {
-            // A device or pipe, named as itself: the file that fails.
-            WriteDirectly(folder->fd.get(), name, shownFolder / name, bytes);
-            return NotifyFileStep(FileStep::PutInPlace, shown);
-        }
-        // A link: the file it names is written, in the folder it lies in,
-        // which is held for the rest of the run like this one.
-        if (links == kMostLinks) ThrowFileError(kCannotCreate, shown, ELOOP);
-        RefuseALinkNotToFollow(folder->info, found, shown);
-        const std::filesystem::path target = ReadLink(folder->fd.get(), name, shown);
-        name = target.has_filename() ? target.filename().string() : ".";  // "dir/" names a folder
-        if (!target.has_parent_path()) continue;
-        shownFolder = target.is_absolute() ? target.parent_path() : shownFolder / target.parent_path();
-        folder = &Hold(folder->fd.get(), target.parent_path(), shownFolder, &shown);
-    }
+    Held& folder = run_->Hold(AT_FDCWD, file.parent_path(), file.parent_path(), &file);
+    run_->WriteIn(folder, file.filename().native(), file,
+                  {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 }  // namespace orbelle

@@ -4,9 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace orbelle {
 
@@ -47,12 +45,12 @@ public:
     // The folder as it was given, and a name in it: what messages and the
     // paths reported to the user are made of.
     const std::filesystem::path& Path() const;
-    std::filesystem::path PathOf(std::string_view name) const;
+    std::filesystem::path PathOf(const std::filesystem::path& name) const;
 
     // Makes the bytes the whole content of the named file in this folder,
     // put in place whole (FileIO.h tells what that promises and throws).
-    void Write(std::string_view name, std::span<const std::uint8_t> bytes);
-    void WriteText(std::string_view name, std::string_view text);
+    void Write(const std::filesystem::path& name, std::span<const std::uint8_t> bytes);
+    void WriteText(const std::filesystem::path& name, std::string_view text);
 
     // The same for a file of the run that lies in a folder of its own,
     // named as the user gave it. Its folder is held from the first call
@@ -63,19 +61,13 @@ public:
     void WriteFileText(const std::filesystem::path& file, std::string_view text);
 
 private:
-    struct Held;
     OutputFolder();
-    // Opens the folder relative to base (a folder's descriptor or AT_FDCWD)
-    // and holds it, unless it is one held already. Its errors name the
-    // folder as shown, and the file if there is one.
-    Held& Hold(int base, const std::filesystem::path& folder, const std::filesystem::path& shown,
-               const std::filesystem::path* file);
-    void WriteIn(Held& start, std::string name, const std::filesystem::path& shown,
-                 std::span<const std::uint8_t> bytes);
 
-    // The folder given, then every other folder the run reached, each once:
-    // a second lock on a folder this process holds would wait for ever.
-    std::vector<std::unique_ptr<Held>> held_;
+    // The folders the run holds: the one given, then every other it reached,
+    // each once, since a second hold on a folder this process holds would
+    // wait for ever. What a folder is and how it is held is the system's.
+    struct Run;
+    std::unique_ptr<Run> run_;
 };
 
 }  // namespace orbelle

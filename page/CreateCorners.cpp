@@ -37,7 +37,7 @@ void CreateCorners(const std::filesystem::path& pagePath, const Settings& settin
                    const FileWritten& written) {
     OutputFolder folder = OutputFolder::ForFile(pagePath);
     MakeTiles(folder, settings, written);
-    const std::string page = pagePath.filename();
+    const std::filesystem::path page = pagePath.filename();
     RefuseAFileThatIsATile(folder.PathOf(page), folder, TileNames(settings.format));
     folder.WriteText(page, PageText(settings));
     if (written) written(folder.PathOf(page));
@@ -50,7 +50,7 @@ void CreateCornersForEmail(const std::filesystem::path& snippetPath, const Email
     if (!previewPath.empty()) folder.HoldFolderOf(previewPath);
     const BoxTileNames names = BoxTileNamesOf(box);
     MakeBoxCorners(folder, box, names, written);
-    const std::string snippet = snippetPath.filename();
+    const std::filesystem::path snippet = snippetPath.filename();
     RefuseAFileThatIsATile(folder.PathOf(snippet), folder, names);
     if (!previewPath.empty()) RefuseAFileThatIsATile(previewPath, folder, names);
     folder.WriteText(snippet, SnippetText(box, names, baseUrl));
