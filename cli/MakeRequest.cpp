@@ -1,6 +1,7 @@
 #include "MakeRequest.h"
 
 #include "EmailBox.h"
+#include "FileIO.h"
 #include "MissingValue.h"
 #include "PageArgument.h"
 #include "Snippet.h"
@@ -68,8 +69,11 @@ int ParseDensity(const std::string& text) {
     Refuse("--density takes 1 or 2, not \"" + text + "\"");
 }
 
-// What follows the path's last slash.
-std::string FileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+// What follows the path's last slash (or, on Windows, backslash).
+std::string FileNameOf(const std::string& path) { return PathText(PathFromText(path).filename()); }
+
+// Whether the text can name a file at all: not empty, not ending in a slash.
+bool NamesAFile(const std::string& text) { return PathFromText(text).has_filename(); }
 
 // As the save dialog does: a name without an extension gets ".html".
 std::string WithHtmlExtension(const std::string& text) {
@@ -83,7 +87,7 @@ std::string PagePath(const std::string& text) {
     // bare folder name would put them beside it.
     const std::string folder = FolderAsPageProblem(text, path);
     if (!folder.empty()) Refuse(folder);
-    if (text.empty() || text.ends_with('/')) Refuse("PAGE must name a file, not \"" + text + "\"");
+    if (!NamesAFile(text)) Refuse("PAGE must name a file, not \"" + text + "\"");
     return path;
 }
 
@@ -147,10 +151,10 @@ std::array<bool, 4> ParseRound(const std::string& text) {
 }
 
 std::string PreviewPath(const std::string& text) {
-    if (text.empty() || text.ends_with('/')) Refuse("--preview takes a file's name, not \"" + text + "\"");
+    if (!NamesAFile(text)) Refuse("--preview takes a file's name, not \"" + text + "\"");
     std::string path = WithHtmlExtension(text);
     std::error_code unreadable;
-    if (std::filesystem::is_directory(path, unreadable)) {
+    if (std::filesystem::is_directory(PathFromText(path), unreadable)) {
         Refuse("--preview takes a file's name, not the folder \"" + path + "\"");
     }
     return path;

@@ -1,12 +1,19 @@
 // orbelle-make: writes the eight tiles and the page that "Create corners"
 // writes, for scripts and site builds.
 #include "CreateCorners.h"
+#include "FileIO.h"
 #include "MakeRequest.h"
 #include "OrbelleError.h"
 #include "OrbelleVersion.h"
 
 // stdio rather than iostream, whose start-up builds locales that nothing here uses.
 #include <cstdio>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -67,12 +74,14 @@ int WithOutputWritten(int status) {
     return 1;
 }
 
-}  // namespace
 
-int main(int argc, char** argv) {
+// The arguments after the program's name, as UTF-8 text.
+using Arguments = std::vector<std::string>;
+
+int Run(const Arguments& arguments) {
     orbelle::MakeRequest request;
     try {
-        request = orbelle::ParseMakeRequest({argv + 1, argv + argc});
+        request = orbelle::ParseMakeRequest(arguments);
     } catch (const orbelle::UsageError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 2;
@@ -86,12 +95,15 @@ int main(int argc, char** argv) {
         return WithOutputWritten(0);
     }
     try {
-        const auto print = [](const std::filesystem::path& path) { std::printf("%s\n", path.c_str()); };
+        const auto print = [](const std::filesystem::path& path) {
+            std::printf("%s\n", orbelle::PathText(path).c_str());
+        };
+        const std::filesystem::path page = orbelle::PathFromText(request.pagePath);
         if (request.snippetBase) {
-            orbelle::CreateCornersForEmail(request.pagePath, request.box, *request.snippetBase,
-                                          request.previewPath, print);
+            orbelle::CreateCornersForEmail(page, request.box, *request.snippetBase,
+                                          orbelle::PathFromText(request.previewPath), print);
         } else {
-            orbelle::CreateCorners(request.pagePath, request.settings, print);
+            orbelle::CreateCorners(page, request.settings, print);
         }
     } catch (const orbelle::OrbelleError& error) {
         std::fflush(stdout);
@@ -104,3 +116,19 @@ int main(int argc, char** argv) {
     }
     return WithOutputWritten(0);
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows hands a program its arguments as UTF-16 here, in full; the main()
+// of the C runtime would get them in the system's code page, losing letters.
+// What it prints goes out as UTF-8, which a console shows as such.
+int wmain(int argc, wchar_t** argv) {
+    SetConsoleOutputCP(CP_UTF8);
+    Arguments arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(orbelle::PathText(argv[i]));
+    return Run(arguments);
+}
+#else
+int main(int argc, char** argv) { return Run({argv + 1, argv + argc}); }
+#endif

@@ -1,5 +1,7 @@
 #include "PageArgument.h"
 
+#include "FileIO.h"
+
 #include <filesystem>
 
 namespace orbelle {
@@ -7,8 +9,8 @@ namespace orbelle {
 std::string FolderAsPageProblem(const std::string& typed, const std::string& path) {
     for (const std::string& named : {typed, path}) {
         std::error_code unreadable;
-        if (!named.empty() && std::filesystem::is_directory(named, unreadable)) {
-            const std::string inside = (std::filesystem::path(named) / "corners.html").string();
+        if (!named.empty() && std::filesystem::is_directory(PathFromText(named), unreadable)) {
+            const std::string inside = PathText(PathFromText(named) / "corners.html");
             std::string problem = "PAGE must name a file, not the folder \"";
             problem.append(named).append("\"; give a page inside it, such as ").append(inside);
             return problem;

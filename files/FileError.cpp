@@ -7,14 +7,15 @@
 
 namespace orbelle {
 
-std::string Reason(int error) {
-    std::string text = std::generic_category().message(error);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '.' ||
-                             text.back() == '\r' || text.back() == '\n')) {
-        text.pop_back();
+std::string AsReason(std::string words) {
+    while (!words.empty() && (words.back() == ' ' || words.back() == '.' || words.back() == '\r' ||
+                              words.back() == '\n')) {
+        words.pop_back();
     }
-    return text;
+    return words;
 }
+
+std::string Reason(int error) { return AsReason(std::generic_category().message(error)); }
 
 void ThrowFileError(const char* what, const std::filesystem::path& path, const std::string& why) {
     throw OrbelleError(std::string(what) + " \"" + FullPath(path) + "\". " + why);
@@ -24,8 +25,10 @@ void ThrowFileError(const char* what, const std::filesystem::path& path, int err
     ThrowFileError(what, path, Reason(error));
 }
 
-void ThrowWriteError(const std::filesystem::path& path, int error) {
-    throw OrbelleError("Stream write error", "cannot write " + FullPath(path) + ": " + Reason(error));
+void ThrowWriteError(const std::filesystem::path& path, const std::string& why) {
+    throw OrbelleError("Stream write error", "cannot write " + FullPath(path) + ": " + why);
 }
+
+void ThrowWriteError(const std::filesystem::path& path, int error) { ThrowWriteError(path, Reason(error)); }
 
 }  // namespace orbelle

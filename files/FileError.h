@@ -8,6 +8,8 @@ namespace orbelle {
 // The system's description of an error, without the trailing blanks, line
 // ends and full stops that would clash with the message around it.
 std::string Reason(int error);
+// The same for words of another source, such as Windows' own.
+std::string AsReason(std::string words);
 
 // "Cannot create file "<full path>". <why>", or "Cannot open file ..."
 // with what = "Cannot open file"; the reason is the system's for the error.
@@ -15,6 +17,7 @@ std::string Reason(int error);
 [[noreturn]] void ThrowFileError(const char* what, const std::filesystem::path& path, int error);
 
 // "Stream write error", with the file and the reason as its detail.
+[[noreturn]] void ThrowWriteError(const std::filesystem::path& path, const std::string& why);
 [[noreturn]] void ThrowWriteError(const std::filesystem::path& path, int error);
 
 }  // namespace orbelle

@@ -1,18 +1,11 @@
 #include "FileIO.h"
 
-#include "Descriptor.h"
-#include "FileError.h"
 #include "OrbelleError.h"
 #include "OutputFolder.h"
 
-#include <cerrno>
-#include <climits>
 #include <filesystem>
+#include <string>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace orbelle {
 namespace {
@@ -21,6 +14,7 @@ FileStepObserver& Observer() {
     static FileStepObserver observer;
     return observer;
 }
+
 }  // namespace
 
 void SetFileStepObserver(FileStepObserver observer) { Observer() = std::move(observer); }
@@ -29,40 +23,23 @@ void NotifyFileStep(FileStep step, const std::filesystem::path& path) {
     if (Observer()) Observer()(step, path);
 }
 
+std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+std::filesystem::path PathFromText(std::string_view text) {
+    return std::u8string(text.begin(), text.end());
+}
+
 std::string FullPath(const std::filesystem::path& path) {
     std::error_code ignored;
     const std::filesystem::path full = std::filesystem::absolute(path, ignored);
-    return (full.empty() ? path : full.lexically_normal()).string();
+    return PathText(full.empty() ? path : full.lexically_normal());
 }
 
 void WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     OutputFolder::ForFile(path).Write(path.filename(), bytes);
-}
-
-Bytes ReadWholeFile(const std::filesystem::path& path) {
-    // Without blocking, so that a named pipe cannot stall the open.
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0) ThrowFileError("Cannot open file", path, errno);
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) ThrowFileError("Cannot open file", path, errno);
-    if (S_ISDIR(info.st_mode)) ThrowFileError("Cannot open file", path, EISDIR);
-    // Every file read is one written before; a device or pipe in its place
-    // could go on for ever.
-    if (!S_ISREG(info.st_mode)) ThrowFileError("Cannot open file", path, EINVAL);
-
-    Bytes bytes(static_cast<std::size_t>(info.st_size));
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) throw OrbelleError("Stream read error");
-        if (got == 0) break;  // cut short since it was opened
-        filled += static_cast<std::size_t>(got);
-    }
-    bytes.resize(filled);
-    (void)file.Release();
-    NotifyFileStep(FileStep::Read, path);
-    return bytes;
 }
 
 }  // namespace orbelle

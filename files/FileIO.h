@@ -46,6 +46,12 @@ Bytes ReadWholeFile(const std::filesystem::path& path);
 // The absolute, normalised form of a path, as error messages name it.
 std::string FullPath(const std::filesystem::path& path);
 
+// A path as UTF-8 text, for messages and output, and back: on Windows, whose
+// names are UTF-16, the conversion is exact where the system's code page
+// would lose letters.
+std::string PathText(const std::filesystem::path& path);
+std::filesystem::path PathFromText(std::string_view text);
+
 // A seam for tests that stop or change the world between the steps of a write
 // or after a read: the observer is called after each step that succeeded,
 // with the path asked for. It may throw, as a failing step would. Empty by

@@ -2,7 +2,9 @@
 
 #include "OrbelleError.h"
 
+#ifndef _WIN32
 #include <dlfcn.h>
+#endif
 #include <png.h>
 
 #include <string>
@@ -10,19 +12,26 @@
 namespace orbelle {
 namespace {
 
+// libpng is opened when the first PNG is written, not at every start: loading
+// it and zlib would cost each JPEG run about 1 % more instructions, all in the
+// dynamic loader. Only the two calls used are looked up. On Windows the
+// program links it statically, and there is nothing to load.
+struct PngCalls {
+    decltype(&png_image_write_to_memory) writeToMemory = nullptr;
+    decltype(&png_image_free) free = nullptr;
+};
+
+#ifdef _WIN32
+const PngCalls& Png() {
+    static const PngCalls calls{&png_image_write_to_memory, &png_image_free};
+    return calls;
+}
+#else
 #define ORBELLE_TEXT(x) #x
 #define ORBELLE_NUMBER_TEXT(x) ORBELLE_TEXT(x)
 // The library of the header compiled against, by its run-time name.
 constexpr const char* kPngLibrary =
     "libpng" ORBELLE_NUMBER_TEXT(PNG_LIBPNG_VER_DLLNUM) ".so." ORBELLE_NUMBER_TEXT(PNG_LIBPNG_VER_SONUM);
-
-// libpng is opened when the first PNG is written, not at every start: loading
-// it and zlib would cost each JPEG run about 1 % more instructions, all in the
-// dynamic loader. Only the two calls used are looked up.
-struct PngCalls {
-    decltype(&png_image_write_to_memory) writeToMemory = nullptr;
-    decltype(&png_image_free) free = nullptr;
-};
 
 const PngCalls& Png() {
     static const PngCalls calls = [] {
@@ -39,6 +48,7 @@ const PngCalls& Png() {
     }
     return calls;
 }
+#endif
 
 // The simplified API reports its errors in the image's message and returns
 // 0; it needs no setjmp here. Frees what the library holds in every case.

@@ -203,6 +203,7 @@ TEST(BoxCorners, ATileThatCannotBeWrittenEndsTheSetAndEarlierTilesStay) {
 TEST(CreateCornersForEmail, RefusesASnippetOrPreviewThatIsOneOfTheBoxsTiles) {
     const EmailBox box{.settings = {.size = CornerSize{8}, .format = TileFormat::Png},
                        .rounded = {true, false, true, true}};
+    ORBELLE_NEEDS_SYMBOLIC_LINKS();
     TestFolder folder;
     std::filesystem::create_directory(folder / "look");
     std::filesystem::create_symlink("../" + TileName(box, BoxCorner::BottomLeft),

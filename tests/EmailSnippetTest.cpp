@@ -482,6 +482,7 @@ TEST(CreateCornersForEmail, WritesTheTilesThenTheSnippetInThePagesPlace) {
     EXPECT_EQ(ReadText(folder / "box.html"), SnippetText(box, BoxTileNamesOf(box), "https://example.com/"));
 
     // As with a page, a snippet that is one of the tiles through a link is refused.
+    ORBELLE_NEEDS_SYMBOLIC_LINKS();
     std::filesystem::create_symlink("box-30-abcdef-top-right.png", folder / "link.html");
     EXPECT_EQ(MessageOf([&] { CreateCornersForEmail(folder / "link.html", EmailBox{settings}, "https://example.com/", {}); }),
               "Cannot create file \"" + folder / "link.html" + "\". It is one of the tiles");

@@ -16,7 +16,7 @@ constexpr Settings kDefault{};
 const char* const kNames[] = {"corner1.jpg", "corner2.jpg", "corner3.jpg", "corner4.jpg",
                               "side1.jpg",   "side2.jpg",   "side3.jpg",   "side4.jpg"};
 
-RgbImage ReadTile(const std::string& path) { return DecodeJpeg(ReadWholeFile(path)); }
+RgbImage ReadTile(const std::filesystem::path& path) { return DecodeJpeg(ReadWholeFile(path)); }
 
 // Two JPEG encodings leave a little ringing near the edge of the disc.
 bool Near(const std::uint8_t* pixel, Colour colour) {
@@ -118,11 +118,12 @@ TEST(MakeTiles, StopsAtTheFirstTileThatCannotBeWritten) {
 TEST(MakeTiles, WritesNothingWithoutAFolder) {
     TestFolder folder;
     WriteText(folder / "file", "x");
+    // The first tile, named as the system names paths.
+    const auto firstTile = [&](const std::string& in) { return FullPath(PathFromText(folder / in) / "corner1.jpg"); };
     EXPECT_EQ(MessageOf([&] { MakeTilesIn(folder / "missing", kDefault); }),
-              "Cannot create file \"" + folder / "missing/corner1.jpg" +
-                  "\". No such file or directory");
+              "Cannot create file \"" + firstTile("missing") + "\". No such file or directory");
     EXPECT_EQ(MessageOf([&] { MakeTilesIn(folder / "file", kDefault); }),
-              "Cannot create file \"" + folder / "file/corner1.jpg" + "\". Not a directory");
+              "Cannot create file \"" + firstTile("file") + "\". Not a directory");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 

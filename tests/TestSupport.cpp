@@ -2,16 +2,28 @@
 
 #include "OrbelleError.h"
 
-#include <cstdlib>
+#include <cstdio>
+#include <random>
 #include <filesystem>
 #include <stdexcept>
 
 namespace orbelle::test {
 
 TestFolder::TestFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orbelle-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern + "/";
+    // A name no other folder has: made, or tried again.
+    std::random_device random;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, "orbelle-test-%08x", unsigned(random()));
+        const std::filesystem::path folder = temporary / name;
+        if (std::filesystem::create_directory(folder)) {
+            // With the system's own separators, as its messages name paths.
+            path_ = PathText(folder.lexically_normal().make_preferred()) + char(std::filesystem::path::preferred_separator);
+            return;
+        }
+    }
+    throw std::runtime_error("no new test folder could be made");
 }
 
 TestFolder::~TestFolder() {
@@ -21,20 +33,20 @@ TestFolder::~TestFolder() {
 
 bool Exists(const std::string& path) {
     std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
+    return std::filesystem::exists(PathFromText(path), ignored);
 }
 
 void WriteText(const std::string& path, const std::string& text) {
-    WriteTextFile(path, text);
+    WriteTextFile(PathFromText(path), text);
 }
 
 std::string ReadText(const std::string& path) {
-    const Bytes bytes = ReadWholeFile(path);
+    const Bytes bytes = ReadWholeFile(PathFromText(path));
     return {bytes.begin(), bytes.end()};
 }
 
 void MakeTilesIn(const std::string& folder, const Settings& settings, const FileWritten& written) {
-    OutputFolder held(folder);
+    OutputFolder held(PathFromText(folder));
     MakeTiles(held, settings, written);
 }
 

@@ -17,7 +17,7 @@ public:
     TestFolder(const TestFolder&) = delete;
     TestFolder& operator=(const TestFolder&) = delete;
 
-    // The folder path, ending in "/".
+    // The folder path, ending in its separator: "/", or "\\" on Windows.
     const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + name; }
 
@@ -25,6 +25,7 @@ private:
     std::string path_;
 };
 
+// Paths as UTF-8 text, on every system.
 bool Exists(const std::string& path);
 void WriteText(const std::string& path, const std::string& text);
 std::string ReadText(const std::string& path);
@@ -32,6 +33,14 @@ std::string ReadText(const std::string& path);
 // MakeTiles into the folder ("" the current one), held for the set as the
 // window and orbelle-make hold it.
 void MakeTilesIn(const std::string& folder, const Settings& settings, const FileWritten& written = {});
+
+// Skips the rest of a test where symbolic links cannot be made, as on
+// Windows without a privilege for them.
+#ifdef _WIN32
+#define ORBELLE_NEEDS_SYMBOLIC_LINKS() GTEST_SKIP() << "symbolic links need a privilege on Windows"
+#else
+#define ORBELLE_NEEDS_SYMBOLIC_LINKS() static_cast<void>(0)
+#endif
 
 // The message of the program's error that the action throws, or "(no error)".
 std::string MessageOf(const std::function<void()>& action);

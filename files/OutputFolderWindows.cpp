@@ -1,0 +1,313 @@
+// The output folder on Windows: the same promises as on Linux through the
+// system's wide calls. Windows has no calls relative to an open folder;
+// instead the folder is held open without delete sharing, so that it can be
+// neither removed nor renamed while the run writes into it by its full name.
+#include "OutputFolder.h"
+
+#include "FileError.h"
+#include "FileIO.h"
+#include "OrbelleError.h"
+#include "WindowsError.h"
+#include "WindowsHandle.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+namespace orbelle {
+namespace {
+
+constexpr const char* kCannotCreate = "Cannot create file";
+constexpr std::wstring_view kUnfinishedPrefix = L".orbelle-unfinished-";
+
+[[noreturn]] void Refuse(const std::filesystem::path& shown, DWORD error) {
+    ThrowFileError(kCannotCreate, shown, WindowsReason(error));
+}
+
+// The folder's name as the system resolved it when it was opened, in the
+// \\?\ form that takes paths of any length.
+std::wstring FinalName(HANDLE folder) {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFinalPathNameByHandleW(folder, name.data(), DWORD(name.size()), FILE_NAME_NORMALIZED);
+        if (length == 0) return {};
+        if (length < name.size()) {
+            name.resize(length);
+            return name;
+        }
+        name.resize(length);
+    }
+}
+
+// One folder of the run: open, and held by a mutex named for the folder's
+// identity on its volume, which a second run into it waits for. Windows
+// cannot lock a folder itself, and the mutex needs no file; it is let go
+// when the run ends, or by the system when a run dies.
+struct Held {
+    WindowsHandle folder;
+    WindowsHandle lock;
+    bool locked = false;
+    BY_HANDLE_FILE_INFORMATION identity{};
+    std::wstring name;           // as the system resolved it
+    std::filesystem::path path;  // as given, for messages and reports
+    DWORD error = 0;             // why it could not be opened, if it could not
+
+    ~Held() {
+        if (locked) ReleaseMutex(lock.Get());
+    }
+
+    std::wstring In(const std::filesystem::path& file) const { return name + L"\\" + file.native(); }
+
+    bool SameAs(const Held& other) const {
+        return identity.dwVolumeSerialNumber == other.identity.dwVolumeSerialNumber &&
+               identity.nFileIndexHigh == other.identity.nFileIndexHigh &&
+               identity.nFileIndexLow == other.identity.nFileIndexLow;
+    }
+};
+
+std::string FolderProblem(const std::filesystem::path& folder, const std::filesystem::path& shown, DWORD error) {
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        return '"' + FullPath(shown) + "\" is not a folder";
+    }
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_DIRECTORY) {
+        return "The folder \"" + FullPath(shown) + "\" does not exist";
+    }
+    if (error == ERROR_FILENAME_EXCED_RANGE) return "The folder's path is longer than the system allows";
+    return WindowsReason(error);
+}
+
+// Opens the folder; on failure sets error and why and returns null.
+std::unique_ptr<Held> OpenFolder(const std::filesystem::path& folder, DWORD& error, std::string& why) {
+    const std::filesystem::path where = folder.empty() ? std::filesystem::path(L".") : folder;
+    auto held = std::make_unique<Held>();
+    held->path = folder;
+    held->folder = WindowsHandle(CreateFileW(where.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!held->folder.Valid()) {
+        error = GetLastError();
+        why = FolderProblem(where, folder, error);
+        return nullptr;
+    }
+    if (!GetFileInformationByHandle(held->folder.Get(), &held->identity)) {
+        error = GetLastError();
+        why = WindowsReason(error);
+        return nullptr;
+    }
+    if ((held->identity.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        error = ERROR_DIRECTORY;
+        why = FolderProblem(where, folder, error);
+        return nullptr;
+    }
+    held->name = FinalName(held->folder.Get());
+    if (held->name.empty()) held->name = std::filesystem::absolute(where).native();
+    return held;
+}
+
+std::wstring LockName(const BY_HANDLE_FILE_INFORMATION& identity) {
+    wchar_t name[64];
+    swprintf(name, 64, L"Local\\orbelle-folder-%08lx-%08lx%08lx", identity.dwVolumeSerialNumber,
+             identity.nFileIndexHigh, identity.nFileIndexLow);
+    return name;
+}
+
+// Removes what killed runs left; a file still open in another run cannot be
+// removed and stays.
+void RemoveUnfinishedFiles(const Held& folder) {
+    WIN32_FIND_DATAW found;
+    const std::wstring pattern = folder.In(std::wstring(kUnfinishedPrefix) + L"*");
+    HANDLE listing = FindFirstFileW(pattern.c_str(), &found);
+    if (listing == INVALID_HANDLE_VALUE) return;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) DeleteFileW(folder.In(found.cFileName).c_str());
+    } while (FindNextFileW(listing, &found));
+    FindClose(listing);
+}
+
+void RefuseALongName(const Held& folder, const std::filesystem::path& file) {
+    DWORD longest = 0;
+    if (!GetVolumeInformationByHandleW(folder.folder.Get(), nullptr, 0, nullptr, &longest, nullptr, nullptr, 0)) {
+        return;
+    }
+    const std::size_t length = file.filename().native().size();
+    if (longest > 0 && length > longest) {
+        ThrowFileError(kCannotCreate, file,
+                       "Its name has " + std::to_string(length) + " characters, more than the " +
+                           std::to_string(longest) + " that the file system allows");
+    }
+}
+
+// A new file beside the name, which takes the name once it is complete and
+// is removed on every other way out.
+class UnfinishedFile {
+public:
+    UnfinishedFile(const Held& folder, const std::filesystem::path& shown) : shown_(shown) {
+        static std::atomic<unsigned> count = 0;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            name_ = folder.In(std::wstring(kUnfinishedPrefix) + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(count++));
+            file_ = WindowsHandle(CreateFileW(name_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                              FILE_ATTRIBUTE_NORMAL, nullptr));
+            if (file_.Valid() || GetLastError() != ERROR_FILE_EXISTS) break;
+        }
+        if (!file_.Valid()) Refuse(shown_, GetLastError());
+    }
+    ~UnfinishedFile() {
+        if (named_) return;
+        if (file_.Valid()) (void)file_.Close();
+        DeleteFileW(name_.c_str());
+    }
+    UnfinishedFile(const UnfinishedFile&) = delete;
+    UnfinishedFile& operator=(const UnfinishedFile&) = delete;
+
+    void Write(std::span<const std::uint8_t> bytes) {
+        while (!bytes.empty()) {
+            const DWORD chunk = DWORD(std::min<std::size_t>(bytes.size(), 1U << 30));
+            DWORD written = 0;
+            if (!WriteFile(file_.Get(), bytes.data(), chunk, &written, nullptr) || written == 0) {
+                ThrowWriteError(shown_, WindowsReason(GetLastError()));
+            }
+            bytes = bytes.subspan(written);
+        }
+    }
+
+    void Close() {
+        if (!file_.Close()) ThrowWriteError(shown_, WindowsReason(GetLastError()));
+    }
+
+    // Gives it the name in one step of the file system, replacing the file
+    // there with the attributes a user sets kept; anything else that took
+    // the name meanwhile stays, and the write is refused.
+    void PutInPlace(const std::wstring& name, DWORD oldAttributes) {
+        bool replacing = oldAttributes != INVALID_FILE_ATTRIBUTES;
+        if (replacing) {
+            constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                    FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+            SetFileAttributesW(name_.c_str(), (oldAttributes & kKept) | FILE_ATTRIBUTE_NORMAL);
+        }
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const DWORD how = MOVEFILE_WRITE_THROUGH | (replacing ? MOVEFILE_REPLACE_EXISTING : 0);
+            if (MoveFileExW(name_.c_str(), name.c_str(), how)) {
+                named_ = true;
+                return;
+            }
+            const DWORD error = GetLastError();
+            const DWORD found = GetFileAttributesW(name.c_str());
+            if (found != INVALID_FILE_ATTRIBUTES && (found & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+                ThrowFileError(kCannotCreate, shown_, "Is a directory");
+            }
+            if (!replacing && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)) {
+                replacing = true;  // a file came meanwhile
+                continue;
+            }
+            Refuse(shown_, error == ERROR_ACCESS_DENIED && HeldOpen(name) ? ERROR_SHARING_VIOLATION : error);
+        }
+        Refuse(shown_, ERROR_ALREADY_EXISTS);
+    }
+
+private:
+    // Whether another program holds the file open without letting it be
+    // replaced: Windows then refuses a rename over it as if access were
+    // denied, which is not the cause.
+    static bool HeldOpen(const std::wstring& name) {
+        const WindowsHandle probe(CreateFileW(name.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        return !probe.Valid() && GetLastError() == ERROR_SHARING_VIOLATION;
+    }
+
+    std::filesystem::path shown_;
+    std::wstring name_;
+    WindowsHandle file_;
+    bool named_ = false;
+};
+
+void WriteIn(const Held& folder, const std::filesystem::path& file, const std::filesystem::path& shown,
+             std::span<const std::uint8_t> bytes) {
+    if (!folder.folder.Valid()) Refuse(shown, folder.error);
+    const std::wstring name = folder.In(file);
+    const DWORD old = GetFileAttributesW(name.c_str());
+    if (old == INVALID_FILE_ATTRIBUTES && GetLastError() != ERROR_FILE_NOT_FOUND) Refuse(shown, GetLastError());
+    if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        ThrowFileError(kCannotCreate, shown, "Is a directory");
+    }
+    // Replacing would get round the read-only mark, which opening refuses.
+    if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY) != 0) Refuse(shown, ERROR_ACCESS_DENIED);
+    UnfinishedFile unfinished(folder, shown);
+    NotifyFileStep(FileStep::Created, shown);
+    unfinished.Write(bytes);
+    NotifyFileStep(FileStep::Written, shown);
+    unfinished.Close();
+    unfinished.PutInPlace(name, old);
+    NotifyFileStep(FileStep::PutInPlace, shown);
+}
+
+}  // namespace
+
+struct OutputFolder::Run {
+    std::vector<std::unique_ptr<Held>> held;
+
+    // Opens and holds the folder unless it is held already. Its errors name
+    // the file if there is one; without, a folder that cannot be opened is
+    // kept to fail each write into it.
+    Held& Hold(const std::filesystem::path& folder, const std::filesystem::path* file) {
+        DWORD error = 0;
+        std::string why;
+        std::unique_ptr<Held> opened = OpenFolder(folder, error, why);
+        if (opened == nullptr) {
+            if (file != nullptr) ThrowFileError(kCannotCreate, *file, why);
+            opened = std::make_unique<Held>();
+            opened->path = folder;
+            opened->error = error;
+            return *held.emplace_back(std::move(opened));
+        }
+        for (const std::unique_ptr<Held>& other : held) {
+            if (other->folder.Valid() && other->SameAs(*opened)) return *other;
+        }
+        opened->lock = WindowsHandle(CreateMutexW(nullptr, FALSE, LockName(opened->identity).c_str()));
+        if (opened->lock.Valid()) {
+            const DWORD waited = WaitForSingleObject(opened->lock.Get(), INFINITE);
+            // Abandoned: the run before died holding it, and it is this one's.
+            opened->locked = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+        }
+        if (opened->locked) RemoveUnfinishedFiles(*opened);
+        return *held.emplace_back(std::move(opened));
+    }
+};
+
+OutputFolder::OutputFolder(const std::filesystem::path& folder) : OutputFolder() { run_->Hold(folder, nullptr); }
+
+OutputFolder OutputFolder::ForFile(const std::filesystem::path& file) {
+    OutputFolder folder;
+    folder.HoldFolderOf(file);
+    return folder;
+}
+
+OutputFolder::OutputFolder() : run_(std::make_unique<Run>()) {}
+OutputFolder::OutputFolder(OutputFolder&&) noexcept = default;
+OutputFolder::~OutputFolder() = default;  // letting each folder go lets the next run in
+
+const std::filesystem::path& OutputFolder::Path() const { return run_->held.front()->path; }
+
+std::filesystem::path OutputFolder::PathOf(const std::filesystem::path& name) const { return Path() / name; }
+
+void OutputFolder::Write(const std::filesystem::path& name, std::span<const std::uint8_t> bytes) {
+    WriteIn(*run_->held.front(), name, PathOf(name), bytes);
+}
+
+void OutputFolder::WriteText(const std::filesystem::path& name, std::string_view text) {
+    Write(name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+void OutputFolder::HoldFolderOf(const std::filesystem::path& file) {
+    RefuseALongName(run_->Hold(file.parent_path(), &file), file);
+}
+
+void OutputFolder::WriteFileText(const std::filesystem::path& file, std::string_view text) {
+    WriteIn(run_->Hold(file.parent_path(), &file), file.filename(), file,
+            {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+}  // namespace orbelle
