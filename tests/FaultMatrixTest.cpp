@@ -178,8 +178,8 @@ void FolderAppears(int folder, const char* name) {
     ASSERT_EQ(::unlinkat(folder, name, 0), 0);
     ASSERT_EQ(::mkdirat(folder, name, 0755), 0);
     const int inside = ::openat(folder, (std::string(name) + "/inside").c_str(), O_WRONLY | O_CREAT, 0644);
-    ASSERT_GE(inside, 0);
-    ::close(inside);
+    EXPECT_GE(inside, 0);
+    if (inside >= 0) ::close(inside);
 }
 void PipeAppears(int folder, const char* name) {
     ASSERT_EQ(::unlinkat(folder, name, 0), 0);
