@@ -279,26 +279,14 @@ struct OutputFolder::Run {
 
 OutputFolder::OutputFolder(const std::filesystem::path& folder) : OutputFolder() { run_->Hold(folder, nullptr); }
 
-OutputFolder OutputFolder::ForFile(const std::filesystem::path& file) {
-    OutputFolder folder;
-    folder.HoldFolderOf(file);
-    return folder;
-}
-
 OutputFolder::OutputFolder() : run_(std::make_unique<Run>()) {}
 OutputFolder::OutputFolder(OutputFolder&&) noexcept = default;
 OutputFolder::~OutputFolder() = default;  // letting each folder go lets the next run in
 
 const std::filesystem::path& OutputFolder::Path() const { return run_->held.front()->path; }
 
-std::filesystem::path OutputFolder::PathOf(const std::filesystem::path& name) const { return Path() / name; }
-
 void OutputFolder::Write(const std::filesystem::path& name, std::span<const std::uint8_t> bytes) {
     WriteIn(*run_->held.front(), name, PathOf(name), bytes);
-}
-
-void OutputFolder::WriteText(const std::filesystem::path& name, std::string_view text) {
-    Write(name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 void OutputFolder::HoldFolderOf(const std::filesystem::path& file) {
