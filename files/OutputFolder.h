@@ -13,16 +13,18 @@ namespace orbelle {
 // to that one open folder, so a folder renamed or swapped meanwhile cannot
 // send a file elsewhere.
 //
-// Holding is an advisory lock on the folder itself: another run into the
-// same folder waits until this one is done, so two runs never mix their
-// sets, and no file is made for the lock. Once held, the folder is swept of
-// the files that killed runs left unfinished. Where the file system has no
-// locks (NFS without its lock daemon, some FUSE mounts) the run goes on
-// without: each file is still put in place whole, nothing is swept.
+// Holding makes another run into the same folder wait until this one is
+// done, so two runs never mix their sets, and no file is made for it: an
+// advisory lock on the folder itself, or on Windows a named mutex for it.
+// Once held, the folder is swept of the files that killed runs left
+// unfinished. Where the file system has no locks (NFS without its lock
+// daemon, some FUSE mounts) the run goes on without: each file is still put
+// in place whole, nothing is swept.
 //
 // A name is written the way WriteWholeFile (FileIO.h) describes; a symbolic
 // link at a name is followed as the kernel's protected_symlinks rule allows,
 // and a folder that a link leads into is held for the rest of the run too.
+// Windows holds the folder open instead, and replaces a link itself.
 class OutputFolder {
 public:
     // Opens and holds the folder; "" is the current one. A folder that
