@@ -34,9 +34,14 @@ using Bytes = std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>>;
 // held meanwhile.
 void WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// The bytes of a text, as a file holds them.
+inline std::span<const std::uint8_t> BytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
 // WriteWholeFile with the text's bytes: a page or a snippet.
 inline void WriteTextFile(const std::filesystem::path& path, std::string_view text) {
-    WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    WriteWholeFile(path, BytesOf(text));
 }
 
 // Reads the whole of a regular file, as long as it was when opened.

@@ -2,6 +2,8 @@
 // (OutputFolderPosix.cpp, OutputFolderWindows.cpp).
 #include "OutputFolder.h"
 
+#include "FileIO.h"
+
 namespace orbelle {
 
 OutputFolder OutputFolder::ForFile(const std::filesystem::path& file) {
@@ -13,7 +15,7 @@ OutputFolder OutputFolder::ForFile(const std::filesystem::path& file) {
 std::filesystem::path OutputFolder::PathOf(const std::filesystem::path& name) const { return Path() / name; }
 
 void OutputFolder::WriteText(const std::filesystem::path& name, std::string_view text) {
-    Write(name, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    Write(name, BytesOf(text));
 }
 
 }  // namespace orbelle

@@ -231,8 +231,7 @@ void OutputFolder::HoldFolderOf(const std::filesystem::path& file) {
 
 void OutputFolder::WriteFileText(const std::filesystem::path& file, std::string_view text) {
     Held& folder = run_->Hold(AT_FDCWD, file.parent_path(), file.parent_path(), &file);
-    run_->WriteIn(folder, file.filename().native(), file,
-                  {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    run_->WriteIn(folder, file.filename().native(), file, BytesOf(text));
 }
 
 }  // namespace orbelle

@@ -294,8 +294,7 @@ void OutputFolder::HoldFolderOf(const std::filesystem::path& file) {
 }
 
 void OutputFolder::WriteFileText(const std::filesystem::path& file, std::string_view text) {
-    WriteIn(run_->Hold(file.parent_path(), &file), file.filename(), file,
-            {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    WriteIn(run_->Hold(file.parent_path(), &file), file.filename(), file, BytesOf(text));
 }
 
 }  // namespace orbelle

@@ -16,9 +16,7 @@ void Save(const std::string& path, std::span<const std::uint8_t> bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     WriteWholeFile(path, bytes);
 }
-void Save(const std::string& path, const std::string& text) {
-    Save(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-}
+void Save(const std::string& path, const std::string& text) { Save(path, BytesOf(text)); }
 
 RgbImage Gradient(int width, int height) {
     RgbImage image(width, height);
