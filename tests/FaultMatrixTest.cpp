@@ -18,7 +18,6 @@
 #include <cstring>
 #include <functional>
 #include <filesystem>
-#include <map>
 #include <optional>
 
 #include <fcntl.h>
@@ -37,16 +36,6 @@ const char* const kNames[] = {"corner1.jpg", "corner2.jpg", "corner3.jpg", "corn
                               "side2.jpg",   "side3.jpg",   "side4.jpg",   "Table.html"};
 const Settings kOld{.background = MakeColour(0x10, 0x20, 0x30), .corner = MakeColour(0xC0, 0x30, 0x60)};
 const Settings kNew{.background = kWhite, .corner = MakeColour(0x33, 0x66, 0x99)};  // "#336699"
-
-using Contents = std::map<std::string, std::string>;  // by name, every file of the folder
-
-Contents ContentsOf(const std::string& folder) {
-    Contents contents;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        contents[entry.path().filename().string()] = ReadText(entry.path().string());
-    }
-    return contents;
-}
 
 // The files of a whole run with the settings into a folder of its own.
 Contents FilesOfARun(const Settings& settings) {

@@ -45,6 +45,15 @@ std::string ReadText(const std::string& path) {
     return {bytes.begin(), bytes.end()};
 }
 
+Contents ContentsOf(const std::string& folder) {
+    Contents contents;
+    for (const auto& entry : std::filesystem::directory_iterator(PathFromText(folder))) {
+        const Bytes bytes = ReadWholeFile(entry.path());
+        contents[PathText(entry.path().filename())] = std::string(bytes.begin(), bytes.end());
+    }
+    return contents;
+}
+
 void MakeTilesIn(const std::string& folder, const Settings& settings, const FileWritten& written) {
     OutputFolder held(PathFromText(folder));
     MakeTiles(held, settings, written);

@@ -4,6 +4,7 @@
 #include "MakeTiles.h"
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace orbelle::test {
@@ -29,6 +30,10 @@ private:
 bool Exists(const std::string& path);
 void WriteText(const std::string& path, const std::string& text);
 std::string ReadText(const std::string& path);
+
+// Every file of the folder by its name, with its content.
+using Contents = std::map<std::string, std::string>;
+Contents ContentsOf(const std::string& folder);
 
 // MakeTiles into the folder ("" the current one), held for the set as the
 // window and orbelle-make hold it.

@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <map>
 #include <thread>
 
 #include <windows.h>
@@ -24,24 +23,13 @@ namespace fs = std::filesystem;
 const Settings kOld{.background = MakeColour(0x10, 0x20, 0x30), .corner = MakeColour(0xC0, 0x30, 0x60)};
 const Settings kNew{.corner = MakeColour(0x33, 0x66, 0x99)};
 
-using Contents = std::map<std::string, std::string>;  // by name, every file of the folder
-
-Contents ContentsOf(const fs::path& folder) {
-    Contents contents;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const Bytes bytes = ReadWholeFile(entry.path());
-        contents[PathText(entry.path().filename())] = std::string(bytes.begin(), bytes.end());
-    }
-    return contents;
-}
-
 // The page in each kind of path a Windows user types: backslashes, slashes,
 // a drive letter, letters outside ASCII, and a bare name in the current
 // folder. Each gets the same files as anywhere else.
 TEST(WindowsPaths, EveryKindOfPathGetsTheSameFiles) {
     TestFolder reference;
     CreateCorners(PathFromText(reference / "corners.html"), kNew);
-    const Contents expected = ContentsOf(PathFromText(reference.path()));
+    const Contents expected = ContentsOf(reference.path());
     TestFolder folder;
     const std::string root = folder.path();  // C:\...\orbelle-test-...\ under Wine
     ASSERT_EQ(root[1], ':');
@@ -58,14 +46,14 @@ TEST(WindowsPaths, EveryKindOfPathGetsTheSameFiles) {
         SCOPED_TRACE(c.page);
         fs::create_directory(PathFromText(root + c.folder));
         CreateCorners(PathFromText(c.page), kNew);
-        EXPECT_EQ(ContentsOf(PathFromText(root + c.folder)), expected);
+        EXPECT_EQ(ContentsOf(root + c.folder), expected);
     }
     fs::create_directory(PathFromText(root + "bare"));
     const fs::path previous = fs::current_path();
     fs::current_path(PathFromText(root + "bare"));
     CreateCorners("corners.html", kNew);
     fs::current_path(previous);
-    EXPECT_EQ(ContentsOf(PathFromText(root + "bare")), expected);
+    EXPECT_EQ(ContentsOf(root + "bare"), expected);
 }
 
 TEST(WindowsPaths, APageNamedOutsideAsciiIsWrittenUnderThatName) {
@@ -98,11 +86,11 @@ TEST_P(WindowsRefusals, LeaveEveryFileAsItWas) {
     TestFolder folder;
     CreateCorners(PathFromText(folder / "p.html"), kOld);
     refusal.prepare(folder);
-    const Contents before = ContentsOf(PathFromText(folder.path()));
+    const Contents before = ContentsOf(folder.path());
     std::string message = refusal.message;
     for (std::size_t at; (at = message.find("{}")) != std::string::npos;) message.replace(at, 2, folder.path());
     EXPECT_EQ(MessageOf([&] { CreateCorners(PathFromText(folder / refusal.page), kNew); }), message);
-    const Contents after = ContentsOf(PathFromText(folder.path()));
+    const Contents after = ContentsOf(folder.path());
     // The tiles before the one refused are new; it and the rest are old.
     for (const auto& [name, content] : after) {
         EXPECT_TRUE(before.contains(name)) << "left beside them: " << name;
@@ -124,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WindowsHeldOpen, ATileAnotherProgramHoldsOpenIsNamedAndKept) {
     TestFolder folder;
     CreateCorners(PathFromText(folder / "p.html"), kOld);
-    const Contents before = ContentsOf(PathFromText(folder.path()));
+    const Contents before = ContentsOf(folder.path());
     const std::wstring held = PathFromText(folder / "side2.jpg").native();
     const std::wstring release = PathFromText(folder.path() + "..\\" + "release-" +
                                               PathText(PathFromText(folder.path()).parent_path().filename()))
@@ -147,7 +135,7 @@ TEST(WindowsHeldOpen, ATileAnotherProgramHoldsOpenIsNamedAndKept) {
     ASSERT_EQ(std::string(said, got), "held");
 
     const std::string message = MessageOf([&] { CreateCorners(PathFromText(folder / "p.html"), kNew); });
-    const Contents after = ContentsOf(PathFromText(folder.path()));
+    const Contents after = ContentsOf(folder.path());
 
     CloseHandle(CreateFileW(release.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     WaitForSingleObject(holder.hProcess, 60000);
