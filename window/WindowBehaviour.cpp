@@ -15,7 +15,10 @@
 namespace orbelle {
 
 WindowBehaviour::WindowBehaviour(WindowView& view, WorkingFolderPlaces places)
-    : view_(view), places_(std::move(places)), page_("Table.html") {}
+    : WindowBehaviour(view, [places = std::move(places)] { return places; }) {}
+
+WindowBehaviour::WindowBehaviour(WindowView& view, std::function<WorkingFolderPlaces()> placesNow)
+    : view_(view), placesNow_(std::move(placesNow)), page_("Table.html") {}
 
 template <typename Action>
 void WindowBehaviour::Handle(Action action) {
@@ -31,7 +34,7 @@ void WindowBehaviour::Start() {
 }
 
 void WindowBehaviour::RefreshPreview() {
-    OutputFolder folder(ChooseWorkingFolder(places_));
+    OutputFolder folder(ChooseWorkingFolder(placesNow_()));
     MakeTiles(folder, settings_);
     // Every file is read before any cell changes, so that a failure leaves
     // the preview as it was.

@@ -5,6 +5,7 @@
 #include "WorkingFolderChoice.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace orbelle {
 
@@ -16,6 +17,9 @@ namespace orbelle {
 class WindowBehaviour {
 public:
     WindowBehaviour(WindowView& view, WorkingFolderPlaces places);
+    // Where the places are looked up again at every refresh, as the user's
+    // folders may be named by the environment.
+    WindowBehaviour(WindowView& view, std::function<WorkingFolderPlaces()> placesNow);
 
     // The first preview, while the window is still hidden.
     void Start();
@@ -55,7 +59,7 @@ private:
     void Handle(Action action);
 
     WindowView& view_;
-    WorkingFolderPlaces places_;
+    std::function<WorkingFolderPlaces()> placesNow_;
     Settings settings_;
     std::filesystem::path page_;
 };
