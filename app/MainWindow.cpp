@@ -2,20 +2,18 @@
 
 #include "Application.h"
 #include "ApplicationTitle.h"
-#include "CreateCorners.h"
 #include "DesktopOpener.h"
 #include "EnterPresses.h"
 #include "ErrorDisplay.h"
-#include "Guard.h"
+#include "FileIO.h"
+#include "InstalledCopy.h"
 #include "LocalPath.h"
 #include "Look.h"
-#include "MakeTiles.h"
 #include "Promotion.h"
-#include "Question.h"
+#include "QuestionBox.h"
 #include "ScreenReaderNames.h"
 #include "TilePicture.h"
 #include "TileWindows.h"
-#include "WorkingFolderChoice.h"
 
 #include <QApplication>
 #include <QImage>
@@ -103,7 +101,8 @@ Shape* PreviewCentre(QWidget* parent, const PreviewGrid& grid, Colour colour) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent), behaviour_(*this, ThisProgramsWorkingFolderPlaces) {
     // The skin gives the window its face by this name.
     setObjectName("MainWindow");
     setWindowTitle(kApplicationTitle);
@@ -125,24 +124,24 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     createSizeButtons();
     nameForScreenReaders();
 
-    connect(createButton_, &QPushButton::clicked, this, Guarded([this] { createCorners(); }));
-    connect(backgroundPicker_, &QToolButton::clicked, this, Guarded([this] { pickBackground(); }));
-    connect(cornerPicker_, &QToolButton::clicked, this, Guarded([this] { pickCorner(); }));
+    connect(createButton_, &QPushButton::clicked, this, [this] { behaviour_.CreateCorners(); });
+    connect(backgroundPicker_, &QToolButton::clicked, this,
+            [this] { behaviour_.PickBackground(); });
+    connect(cornerPicker_, &QToolButton::clicked, this, [this] { behaviour_.PickCorner(); });
     // A size button runs the switch when it becomes selected; clicking the
     // selected one again runs nothing.
-    const auto sizeSwitch = Guarded([this] { chooseSize(); });
     for (RadioButton* button : {largeButton_, smallButton_}) {
-        connect(button, &QRadioButton::toggled, this, [sizeSwitch](bool selected) {
-            if (selected) sizeSwitch();
+        connect(button, &QRadioButton::toggled, this, [this](bool selected) {
+            if (selected) behaviour_.ChooseSize(SelectedSize());
         });
     }
     for (LinkLabel* link : promotionLinks_) {
-        connect(link, &LinkLabel::Clicked, this, Guarded([this] { openLink(); }));
+        connect(link, &LinkLabel::Clicked, this, [this] { behaviour_.OpenLink(); });
     }
     // The pickers' keys are their own (QAbstractButton::setShortcut); the
     // two links share one, since both open the same address.
     connect(new QShortcut(kLinkKey, this), &QShortcut::activated, this,
-            Guarded([this] { openLink(); }));
+            [this] { behaviour_.OpenLink(); });
     // The desktops' key to quit closes the window, which ends the program as
     // the close button does. Named outright: QKeySequence::Quit is empty
     // wherever the platform follows Windows' keys, Qt's offscreen one too.
@@ -152,11 +151,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     PlaceCentred(*this);
     SetErrorDisplayOwner(this);
     // The first preview is written and loaded before the window first shows.
-    Guarded([this] { refreshPreview(); })();
+    behaviour_.Start();
 }
 
 void MainWindow::createLargeCorners() {
-    previewBackground_ = Placed(new Shape(this, settings_.background, Shape::Outline::None), 216,
+    previewBackground_ = Placed(new Shape(this, behaviour_.CurrentSettings().background, Shape::Outline::None), 216,
                                 168, 152, 152);
     CreateCells(this, largePreview_.cells, kLargeGrid, Figure::Disc);
 }
@@ -165,18 +164,18 @@ void MainWindow::createColourChoosers() {
     const QPixmap pencil = GlyphFromBitmap(QImage(":/pencil16.xpm"));
     backgroundLabel_ = new Label(this, {32, 152}, "Background color:", BoldFont());
     backgroundSwatch_ =
-        Placed(new Shape(this, settings_.background, Shape::Outline::Black), 32, 168, 73, 20);
+        Placed(new Shape(this, behaviour_.CurrentSettings().background, Shape::Outline::Black), 32, 168, 73, 20);
     backgroundPicker_ = Placed(new SpeedButton(this, pencil), 112, 168, 25, 20);
     cornerLabel_ = new Label(this, {32, 208}, "Corner and side color:", BoldFont());
     cornerSwatch_ =
-        Placed(new Shape(this, settings_.corner, Shape::Outline::Black), 32, 224, 73, 20);
+        Placed(new Shape(this, behaviour_.CurrentSettings().corner, Shape::Outline::Black), 32, 224, 73, 20);
     cornerPicker_ = Placed(new SpeedButton(this, pencil), 112, 224, 25, 20);
 }
 
 void MainWindow::createLargeSidesAndCentre() {
     previewLabel_ = new Label(this, {216, 152}, "Preview", BoldFont());
     CreateCells(this, largePreview_.cells, kLargeGrid, Figure::Square);
-    largePreview_.centre = PreviewCentre(this, kLargeGrid, settings_.corner);
+    largePreview_.centre = PreviewCentre(this, kLargeGrid, behaviour_.CurrentSettings().corner);
 }
 
 void MainWindow::createBanner() {
@@ -213,7 +212,7 @@ void MainWindow::createSmallSet() {
     sizeLabel_ = new Label(this, {32, 264}, "Corner size:", BoldFont());
     CreateCells(this, smallPreview_.cells, kSmallGrid, Figure::Disc);
     CreateCells(this, smallPreview_.cells, kSmallGrid, Figure::Square);
-    smallPreview_.centre = PreviewCentre(this, kSmallGrid, settings_.corner);
+    smallPreview_.centre = PreviewCentre(this, kSmallGrid, behaviour_.CurrentSettings().corner);
     for (QWidget* control : smallPreview_.controls()) {
         control->hide();
     }
@@ -230,7 +229,8 @@ void MainWindow::createLinksAndButton() {
 void MainWindow::createSizeButtons() {
     largeButton_ = Placed(new RadioButton(this, "Large"), 32, 280, 49, 17);
     smallButton_ = Placed(new RadioButton(this, "Small"), 96, 280, 49, 17);
-    (settings_.size == CornerSize::Large ? largeButton_ : smallButton_)->setChecked(true);
+    (behaviour_.CurrentSettings().size == CornerSize::Large ? largeButton_ : smallButton_)
+        ->setChecked(true);
 }
 
 void MainWindow::nameForScreenReaders() {
@@ -286,7 +286,7 @@ void MainWindow::nameForScreenReaders() {
 }
 
 void MainWindow::describePreview() {
-    const CornerSize size = largeButton_->isChecked() ? CornerSize::Large : CornerSize::Small;
+    const CornerSize size = SelectedSize();
     const std::array<PictureBox*, 8>& shown = previewOf(size).cells;
     const bool loaded = std::any_of(shown.begin(), shown.end(), [](const PictureBox* cell) {
         return !cell->Picture().isNull();
@@ -296,86 +296,61 @@ void MainWindow::describePreview() {
     DescribePreviewCells(smallPreview_.cells, CornerSize::Small);
 }
 
-void MainWindow::refreshPreview() {
-    OutputFolder folder(ChooseWorkingFolder());
-    MakeTiles(folder, settings_);
-    // Every file is read before any cell changes, so that a failure leaves
-    // the preview as it was.
-    std::array<QPixmap, kTileWindows.size()> pictures;
-    for (std::size_t tile = 0; tile < pictures.size(); ++tile) {
-        pictures[tile] = ReadTilePicture(folder.PathOf(kTileWindows[tile].fileName));
+CornerSize MainWindow::SelectedSize() const {
+    return largeButton_->isChecked() ? CornerSize::Large : CornerSize::Small;
+}
+
+void MainWindow::ShowColours(Colour background, Colour corner) {
+    for (Shape* shape : {backgroundSwatch_, previewBackground_}) {
+        shape->SetFill(background);
     }
-    const std::array<PictureBox*, 8>& cells = previewOf(settings_.size).cells;
+    for (Shape* shape : {cornerSwatch_, largePreview_.centre, smallPreview_.centre}) {
+        shape->SetFill(corner);
+    }
+}
+
+void MainWindow::ShowPreviewSet(CornerSize size) {
+    for (QWidget* control : largePreview_.controls()) {
+        control->setVisible(size == CornerSize::Large);
+    }
+    for (QWidget* control : smallPreview_.controls()) {
+        control->setVisible(size == CornerSize::Small);
+    }
+}
+
+void MainWindow::ShowTiles(CornerSize size, const std::array<RgbImage, 8>& tiles) {
+    const std::array<PictureBox*, 8>& cells = previewOf(size).cells;
     for (std::size_t tile = 0; tile < cells.size(); ++tile) {
-        cells[tile]->SetPicture(pictures[tile]);
+        cells[tile]->SetPicture(TilePicture(tiles[tile]));
     }
     describePreview();
 }
 
-void MainWindow::pickBackground() { pickColour(settings_.background); }
-
-void MainWindow::pickCorner() { pickColour(settings_.corner); }
-
-void MainWindow::pickColour(Colour& colour) {
-    colourDialog_.SetCurrentColour(colour);
-    if (!colourDialog_.Execute(this)) {
-        return;
-    }
-    colour = colourDialog_.CurrentColour();
-    showColours();
-    refreshPreview();
+std::optional<Colour> MainWindow::ChooseColour(Colour start) {
+    colourDialog_.SetCurrentColour(start);
+    if (!colourDialog_.Execute(this)) return std::nullopt;
+    return colourDialog_.CurrentColour();
 }
 
-void MainWindow::showColours() {
-    for (Shape* shape : {backgroundSwatch_, previewBackground_}) {
-        shape->SetFill(settings_.background);
-    }
-    for (Shape* shape : {cornerSwatch_, largePreview_.centre, smallPreview_.centre}) {
-        shape->SetFill(settings_.corner);
-    }
+std::optional<std::filesystem::path> MainWindow::ChoosePageFile(
+    const std::filesystem::path& suggested, const QuestionBeforeTaking& questionFor) {
+    const std::optional<QString> chosen =
+        saveDialog_.Execute(this, QString::fromStdString(PathText(suggested)), questionFor);
+    if (!chosen) return std::nullopt;
+    return LocalPath(*chosen);
 }
 
-void MainWindow::chooseSize() {
-    settings_.size = largeButton_->isChecked() ? CornerSize::Large : CornerSize::Small;
-    for (QWidget* control : largePreview_.controls()) {
-        control->setVisible(settings_.size == CornerSize::Large);
-    }
-    for (QWidget* control : smallPreview_.controls()) {
-        control->setVisible(settings_.size == CornerSize::Small);
-    }
-    refreshPreview();
+bool MainWindow::Ask(const Question& question) { return AskInBox(this, question); }
+
+void MainWindow::ShowError(const std::string& text) { ShowErrorMessage(text); }
+
+void MainWindow::OpenPage(const std::filesystem::path& page, std::function<void()> failed) {
+    OpenOnDesktop(QUrl::fromLocalFile(QString::fromStdString(PathText(page))), *this,
+                  std::move(failed));
 }
 
-void MainWindow::openLink() {
-    // As the page is opened: where no browser starts, the box gives the
-    // address to type into one.
-    OpenOnDesktop(QUrl(kPromotionalAddress), *this, [] {
-        ShowErrorMessage(std::string("The site could not be opened in a browser. ") +
-                         "Its address is \"" + kPromotionalAddress + "\"");
-    });
-}
-
-void MainWindow::createCorners() {
-    if (!saveDialog_.Execute(this)) {
-        return;
-    }
-    // The dialog takes a path into a missing folder: the error names the
-    // folder, before any tile is written.
-    CreateCorners(LocalPath(saveDialog_.FileName()), settings_);
-    if (AskYesNo(this, "Do you want to view your table now?")) {
-        viewPage();
-    }
-}
-
-void MainWindow::viewPage() {
-    // The desktop opens it with its program for HTML files. Where that
-    // cannot be started or fails, the page is still there: the box says
-    // where, also when another page was chosen meanwhile.
-    const QString page = saveDialog_.FileName();
-    OpenOnDesktop(QUrl::fromLocalFile(page), *this, [page] {
-        ShowErrorMessage("The page could not be opened in a browser. It is saved as \"" +
-                         page.toStdString() + "\"");
-    });
+void MainWindow::OpenAddress(const std::string& address, std::function<void()> failed) {
+    OpenOnDesktop(QUrl(QString::fromStdString(address)), *this, std::move(failed));
 }
 
 QList<QWidget*> MainWindow::controlsInReadingOrder() const {

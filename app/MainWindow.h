@@ -7,9 +7,10 @@
 #include "PictureBox.h"
 #include "RadioButton.h"
 #include "SaveDialog.h"
-#include "Settings.h"
 #include "Shape.h"
 #include "SpeedButton.h"
+#include "WindowBehaviour.h"
+#include "WindowView.h"
 
 #include <QList>
 #include <QPushButton>
@@ -18,11 +19,11 @@
 
 namespace orbelle {
 
-// The main window. It holds the settings and shows them: the swatches and
-// the preview centres show the colours, the size buttons the corner size.
-// The preview and "Create corners" hand them to the same calls that
-// orbelle-make makes.
-class MainWindow : public QWidget {
+// The main window in Qt: the view of the window's behaviour
+// (WindowBehaviour.h), which holds the settings and does what each control
+// asks for. The swatches and the preview centres show the colours, the size
+// buttons the corner size, the preview the tiles it is given.
+class MainWindow : public QWidget, private WindowView {
     Q_OBJECT
 
 public:
@@ -67,30 +68,20 @@ public:
     QList<QWidget*> controlsInReadingOrder() const;
 
 private:
-    // Rewrites the tile set in the working folder and loads it into the
-    // visible preview set; the hidden set keeps what it showed last.
-    void refreshPreview();
-    void pickBackground();
-    void pickCorner();
-    // Opens the colour dialog at the colour. On OK the colour becomes the one
-    // chosen, everything that shows it follows, and the preview is
-    // refreshed, also when the colour is the same.
-    void pickColour(Colour& colour);
-    // The swatches and the centres of both preview sets (the hidden one too,
-    // so that it is right when its set shows) in the colours of the settings.
-    void showColours();
-    // Run when either size button becomes selected: shows the preview set of
-    // the selected size and refreshes it.
-    void chooseSize();
-    // Either link: opens the promoted web site in the desktop's browser; an
-    // error box gives its address when no browser can be started.
-    void openLink();
-    // "Create corners": asks for the page file, writes the tiles beside it
-    // and the page, then offers to open the page.
-    void createCorners();
-    // Asks the desktop to open the page just written; an error box says
-    // where the page is when its opener cannot be started or fails.
-    void viewPage();
+    // What the behaviour asks of its view.
+    void ShowColours(Colour background, Colour corner) override;
+    void ShowPreviewSet(CornerSize size) override;
+    void ShowTiles(CornerSize size, const std::array<RgbImage, 8>& tiles) override;
+    std::optional<Colour> ChooseColour(Colour start) override;
+    std::optional<std::filesystem::path> ChoosePageFile(
+        const std::filesystem::path& suggested, const QuestionBeforeTaking& questionFor) override;
+    bool Ask(const Question& question) override;
+    void ShowError(const std::string& text) override;
+    void OpenPage(const std::filesystem::path& page, std::function<void()> failed) override;
+    void OpenAddress(const std::string& address, std::function<void()> failed) override;
+
+    // The size of the size button that is selected.
+    CornerSize SelectedSize() const;
 
     const PreviewSet& previewOf(CornerSize size) const;
 
@@ -140,8 +131,10 @@ private:
     std::array<LinkLabel*, 2> promotionLinks_{};
 
     ColourDialog colourDialog_;
-    SaveDialog saveDialog_{"HTML Files (*.html)", "html", "Table.html"};
-    Settings settings_;
+    SaveDialog saveDialog_{"HTML Files (*.html)", "html"};
+    // Made before the constructor makes the controls, which show its
+    // settings from the start.
+    WindowBehaviour behaviour_;
 };
 
 }  // namespace orbelle

@@ -1,52 +1,38 @@
 #include "SaveDialog.h"
 
-#include "MessageText.h"
+#include "LocalPath.h"
 #include "ModalDialogs.h"
+#include "QuestionBox.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <utility>
 
 namespace orbelle {
 
 namespace {
 
-// Qt's own question, in Qt's words, asked through RunModal like every other
-// dialog of the program.
-bool AskToReplace(QWidget* owner, const QString& fileName) {
-    QMessageBox box(QMessageBox::Warning, owner->windowTitle(),
-                    QCoreApplication::translate("QFileDialog",
-                                                "%1 already exists.\nDo you want to replace it?")
-                        .arg(fileName),
-                    QMessageBox::Yes | QMessageBox::No, owner);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    WrapMessageAtSpaces(box);
-    RunModal(box);
-    return box.clickedButton() == box.button(QMessageBox::Yes);
-}
-
-// Qt asks its question with a box of its own that no test can answer, so the
-// dialog asks the same question itself; a "No" leaves it open.
-class ReplaceAskingDialog : public QFileDialog {
+// Qt asks its own question with a box that no test can answer, so the
+// dialog asks the window's question itself, over itself; a "No" leaves it
+// open.
+class AskingDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    AskingDialog(QWidget* owner, const WindowView::QuestionBeforeTaking& questionFor)
+        : QFileDialog(owner), questionFor_(questionFor) {}
 
     void accept() override {
         const QStringList chosen = selectedFiles();
         if (!chosen.isEmpty()) {
-            const QFileInfo file(chosen.constFirst());
-            if ((file.exists() || file.isSymLink()) && !file.isDir() &&
-                !AskToReplace(this, file.fileName())) {
-                return;
-            }
+            const std::optional<Question> question = questionFor_(LocalPath(chosen.constFirst()));
+            if (question && !AskInBox(this, *question)) return;
         }
         QFileDialog::accept();
     }
+
+private:
+    const WindowView::QuestionBeforeTaking& questionFor_;
 };
 
 // The innermost folder of the path that exists.
@@ -76,13 +62,12 @@ void Suggest(QFileDialog& dialog, const QString& path) {
 
 }  // namespace
 
-SaveDialog::SaveDialog(QString nameFilter, QString defaultSuffix, QString fileName)
-    : nameFilter_(std::move(nameFilter)),
-      defaultSuffix_(std::move(defaultSuffix)),
-      fileName_(std::move(fileName)) {}
+SaveDialog::SaveDialog(QString nameFilter, QString defaultSuffix)
+    : nameFilter_(std::move(nameFilter)), defaultSuffix_(std::move(defaultSuffix)) {}
 
-bool SaveDialog::Execute(QWidget* owner) {
-    ReplaceAskingDialog dialog(owner);
+std::optional<QString> SaveDialog::Execute(QWidget* owner, const QString& suggested,
+                                           const WindowView::QuestionBeforeTaking& questionFor) {
+    AskingDialog dialog(owner, questionFor);
     // Qt's own dialog rather than the desktop's, so that it wears the skin.
     // The file-type box shows a filter's name without its patterns.
     dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog |
@@ -91,13 +76,12 @@ bool SaveDialog::Execute(QWidget* owner) {
     dialog.setNameFilter(nameFilter_);
     dialog.setDefaultSuffix(defaultSuffix_);
     dialog.setSizeGripEnabled(true);
-    Suggest(dialog, fileName_);
+    Suggest(dialog, suggested);
     RunModal(dialog);
     if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return false;
+        return std::nullopt;
     }
-    fileName_ = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
-    return true;
+    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
 }
 
 }  // namespace orbelle

@@ -1,8 +1,5 @@
 #include "TilePicture.h"
 
-#include "JpegCodec.h"
-#include "RgbImage.h"
-
 #include <QImage>
 #include <cstring>
 
@@ -22,8 +19,6 @@ QImage ToQImage(const RgbImage& picture) {
 
 }  // namespace
 
-QPixmap ReadTilePicture(const std::filesystem::path& path) {
-    return QPixmap::fromImage(ToQImage(ReadJpegFile(path)));
-}
+QPixmap TilePicture(const RgbImage& tile) { return QPixmap::fromImage(ToQImage(tile)); }
 
 }  // namespace orbelle

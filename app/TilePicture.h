@@ -1,14 +1,14 @@
 #pragma once
 
+#include "RgbImage.h"
+
 #include <QPixmap>
-#include <filesystem>
 
 namespace orbelle {
 
-// Reads a tile file with the program's own JPEG reader, the one the shrink
-// step uses (floating-point DCT, fancy upsampling), so that the preview shows
+// A tile as read by the program's own JPEG reader, the one the shrink step
+// uses (floating-point DCT, fancy upsampling), so that the preview shows
 // exactly the pixels that reader gets and not those of Qt's image plugin.
-// Throws the file layer's and the reader's errors.
-QPixmap ReadTilePicture(const std::filesystem::path& path);
+QPixmap TilePicture(const RgbImage& tile);
 
 }  // namespace orbelle

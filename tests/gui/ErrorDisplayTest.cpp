@@ -1,16 +1,12 @@
 #include "Application.h"
 #include "DialogScript.h"
 #include "ErrorDisplay.h"
-#include "Guard.h"
 #include "MessageText.h"
-#include "OrbelleError.h"
 #include "WindowFixture.h"
 #include "WorkingFolder.h"
 
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <stdexcept>
 
 using namespace orbelle;
 using namespace orbelle::test;
@@ -136,38 +132,6 @@ private slots:
         QCOMPARE(titles, (QStringList{"Orbelle", "Save As", "Information", "Save As", "Orbelle",
                                       "Select Color"}));
         window.Close();
-    }
-
-    void guardedHandlerHandsItsFailureToTheErrorDisplay_data() {
-        QTest::addColumn<QString>("failure");
-        QTest::addColumn<QStringList>("shown");
-        QTest::newRow("program error") << "program" << QStringList{"Cannot open file \"x\". Gone."};
-        QTest::newRow("library error") << "library" << QStringList{"vector too long."};
-        QTest::newRow("no error") << "none" << QStringList{};
-    }
-
-    // The handler runs from a real button click, so a failure that escaped
-    // the guard would cross Qt's event dispatch and end the test program.
-    void guardedHandlerHandsItsFailureToTheErrorDisplay() {
-        QFETCH(QString, failure);
-        QFETCH(QStringList, shown);
-        DialogScript user;
-        QPushButton button;
-        bool ran = false;
-        const auto handler = [&] {
-            ran = true;
-            if (failure == "program") throw OrbelleError("Cannot open file \"x\". Gone");
-            if (failure == "library") throw std::length_error("vector too long");
-        };
-        QObject::connect(&button, &QPushButton::clicked, &button, Guarded(handler));
-        button.click();
-        QVERIFY(ran);
-        QStringList texts;
-        for (const auto& dialog : user.Shown()) {
-            QCOMPARE(dialog.title, QString("Orbelle"));
-            texts << dialog.text;
-        }
-        QCOMPARE(texts, shown);
     }
 };
 

@@ -1,9 +1,9 @@
 #include "Application.h"
 #include "DialogScript.h"
+#include "InstalledCopy.h"
 #include "LocalPath.h"
 #include "WindowFixture.h"
 #include "WorkingFolder.h"
-#include "WorkingFolderChoice.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,7 +190,7 @@ private slots:
         const std::filesystem::path beside = program / "_tmp";
 
         QCOMPARE(IsInstalledCopy(program), installed);
-        const std::filesystem::path chosen = ChooseWorkingFolder(program);
+        const std::filesystem::path chosen = ChooseWorkingFolder(WorkingFolderPlacesFor(program));
 
         QCOMPARE(QString::fromStdString(chosen.string()),
                  tilesIn == "beside" ? QString::fromStdString(beside.string()) : cacheFolder);
