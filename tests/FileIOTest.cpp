@@ -1,3 +1,4 @@
+#include "Deadline.h"
 #include "FileIO.h"
 #include "OrbelleError.h"
 #include "OutputFolder.h"
@@ -87,6 +88,9 @@ TEST_P(FileIOFailure, ReportsTheFileAndTheReason) {
         if (auto at = expected.find(mark); at != std::string::npos) expected.replace(at, 2, path);
     }
 
+    // An open that waits for a pipe's other end would never return.
+    const Deadline guard(std::string(c.write ? "Writing" : "Reading") + " \"" + target + "\" (" + c.name +
+                         ")");
     EXPECT_EQ(MessageOf([&] {
                   if (c.write) WriteText(target, "data");
                   else ReadWholeFile(target);
@@ -241,26 +245,38 @@ TEST(OutputFolder, RemovesWhatKilledRunsLeftWhenHeld) {
 }
 
 // Another process that holds the folder makes this one wait until it is
-// done; the folder itself is the lock.
+// done; the folder itself is the lock. The first process outlives its run,
+// as the window outlives each of its runs, so that the second gets in only
+// if the first run's end released the folder, not the end of its process.
 TEST(OutputFolder, ASecondRunWaitsForTheFirst) {
     TestFolder folder;
-    int ready[2];
+    int ready[2], quit[2];
     ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(quit), 0);
     const pid_t first = ::fork();
     ASSERT_GE(first, 0);
     if (first == 0) {
-        OutputFolder held(folder.path());
-        (void)::write(ready[1], "x", 1);
-        ::usleep(300000);
-        held.WriteText("first-done", "x");
+        ::close(quit[1]);
+        {
+            OutputFolder held(folder.path());
+            (void)::write(ready[1], "x", 1);
+            ::usleep(300000);
+            held.WriteText("first-done", "x");
+        }
+        // Until the test is done with the folder, or has ended.
+        char byte;
+        (void)::read(quit[0], &byte, 1);
         ::_exit(0);
     }
+    ::close(quit[0]);
     char byte;
     ASSERT_EQ(::read(ready[0], &byte, 1), 1);
     {
+        const Deadline guard("The second run's wait for the folder's lock, which the first run's end releases");
         const OutputFolder held(folder.path());
         EXPECT_TRUE(Exists(folder / "first-done"));
     }
+    ::close(quit[1]);
     int status = 0;
     ::waitpid(first, &status, 0);
     ::close(ready[0]);

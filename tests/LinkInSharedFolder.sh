@@ -6,8 +6,8 @@
 # followed when the user runs it, as the kernel would follow it. Needs root
 # to create the user; skipped (exit 77) otherwise.
 set -euo pipefail
-make=$1
 . "$(dirname "$0")/OrdinaryUser.sh" orbelle-test-linker
+make=$(runnable_copy "$1")
 
 as_user() { runuser -u "$user" -- "$@"; }
 fail() { echo "FAIL: $*"; exit 1; }

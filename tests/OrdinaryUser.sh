@@ -2,7 +2,9 @@
 #   . OrdinaryUser.sh NAME
 # skips the test (exit 77) unless run as root, creates the user NAME unless
 # there is one, and makes $scratch, a folder everyone may read, which is
-# removed on exit together with a user it created.
+# removed on exit together with a user it created. The test goes on in
+# $scratch, so that what the user runs starts in a folder the user may enter
+# wherever the build lies.
 [ "$(id -u)" -eq 0 ] || { echo "needs root to run as another user"; exit 77; }
 user=$1
 created_user=false
@@ -17,3 +19,20 @@ cleanup() {
 }
 trap cleanup EXIT
 chmod 755 "$scratch"
+# Where even the temporary folder lies inside one the user cannot enter
+# (TMPDIR under /root), there is nowhere to put what the user runs.
+if ! runuser -u "$user" -- test -x "$scratch"; then
+  echo "$user cannot enter the temporary folder $scratch, so nothing can be run as $user"
+  exit 77
+fi
+cd "$scratch"
+
+# runnable_copy PROGRAM: prints the path of a copy of PROGRAM that the user
+# may run, in a folder of root's that the user may enter but not write. The
+# build itself may lie where only root can enter, as a checkout under /root.
+runnable_copy() {
+  local folder=$scratch/bin
+  mkdir -p -m 755 "$folder"
+  cp "$1" "$folder/"
+  echo "$folder/$(basename "$1")"
+}

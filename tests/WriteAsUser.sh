@@ -6,8 +6,8 @@
 # permissions keeps them when replaced. Needs root to create the user;
 # skipped (exit 77) otherwise.
 set -euo pipefail
-make=$1
 . "$(dirname "$0")/OrdinaryUser.sh" orbelle-test-writer
+make=$(runnable_copy "$1")
 
 as_user() { runuser -u "$user" -- "$make" "$@"; }
 listing() { (cd "$1" && ls -la --time-style=+ . && md5sum ./*); }

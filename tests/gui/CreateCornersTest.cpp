@@ -165,21 +165,30 @@ private slots:
     }
 
     // A user's own page is replaced only when they say so; "No" leaves it
-    // and writes no tile.
+    // and writes no tile. A link that leads nowhere yet stands there all
+    // the same: the page would be written where it leads.
     void anExistingPageIsReplacedOnlyAfterYes_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("page");
-        QTest::newRow("the page's name") << "index.html" << "index.html";
-        QTest::newRow("a bare name that gets .html") << "index" << "index.html";
+        QTest::addColumn<QString>("linkTo");  // empty: the page is a file
+        QTest::newRow("the page's name") << "index.html" << "index.html" << "";
+        QTest::newRow("a bare name that gets .html") << "index" << "index.html" << "";
+        QTest::newRow("a link to a page not made yet") << "index.html" << "index.html"
+                                                       << "drafts/index.html";
     }
 
     void anExistingPageIsReplacedOnlyAfterYes() {
         QFETCH(QString, typed);
         QFETCH(QString, page);
-        QFile own(InFolder(page));
-        QVERIFY(own.open(QIODevice::WriteOnly));
-        own.write("my own page");
-        own.close();
+        QFETCH(QString, linkTo);
+        if (linkTo.isEmpty()) {
+            QFile own(InFolder(page));
+            QVERIFY(own.open(QIODevice::WriteOnly));
+            own.write("my own page");
+        } else {
+            QVERIFY(QDir(folder_->path()).mkpath(QFileInfo(linkTo).path()));
+            QVERIFY(QFile::link(linkTo, InFolder(page)));
+        }
         DialogScript user({ChooseFile(InFolder(typed)), ClickButton("&No")});
 
         window_->createButton()->click();
@@ -191,8 +200,15 @@ private slots:
         QCOMPARE(question.text, page + " already exists.\nDo you want to replace it?");
         QCOMPARE(question.buttons, (QStringList{"&Yes", "&No"}));
         QCOMPARE(question.defaultButton, QString("&No"));
-        QCOMPARE(Contents(InFolder(page)), QByteArray("my own page"));
-        QCOMPARE(FilesInFolder(), QStringList{page});
+        const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        if (linkTo.isEmpty()) {
+            QCOMPARE(Contents(InFolder(page)), QByteArray("my own page"));
+            QCOMPARE(QDir(folder_->path()).entryList(everything), QStringList{page});
+        } else {
+            QCOMPARE(QFileInfo(InFolder(page)).symLinkTarget(), InFolder(linkTo));
+            const QString drafts = QFileInfo(InFolder(linkTo)).path();
+            QCOMPARE(QDir(drafts).entryList(everything), QStringList{});
+        }
     }
 
     // Whatever became of the path chosen, the next opening offers it as it
@@ -292,6 +308,29 @@ private slots:
                      "The page could not be opened in a browser. It is saved as \"" + page + "\"");
         }
         QVERIFY(QFileInfo(page).isFile());
+    }
+
+    // An opener that fails only once another page was saved: the box names
+    // the page it could not open, not the one saved since.
+    void aLateFailureOfTheOpenerNamesThePageItWasGiven() {
+        const QString first = InFolder("first.html"), second = InFolder("second.html");
+        const QString go = InFolder("go");
+        DialogScript user({ChooseFile(first), ClickDefaultButton(), ChooseFile(second),
+                           ClickEscapeButton(), ClickButton("OK")});
+        const FakeOpener desktop("while [ ! -e '" + go + "' ]; do sleep 0.05; done; exit 4");
+
+        window_->createButton()->click();
+        window_->createButton()->click();
+        QVERIFY(QFile(go).open(QIODevice::WriteOnly));
+
+        QVERIFY(OpenersEnded());
+        QCOMPARE(desktop.Calls(), QStringList{"[file://" + first + "]"});
+        QCOMPARE(KindsOf(user.Shown()),
+                 (QStringList{"file dialog", "message box", "file dialog", "message box", "message box"}));
+        const ShownDialog& error = user.Shown().back();
+        QCOMPARE(error.icon, QMessageBox::Critical);
+        QCOMPARE(error.text, "The page could not be opened in a browser. It is saved as \"" + first + "\"");
+        QVERIFY(QFileInfo(second).isFile());
     }
 
     // The window closed while the opener is still at work neither stops it

@@ -5,12 +5,9 @@
 # the user's own that holds a tile of root's. Needs root to create the user;
 # skipped (exit 77) otherwise.
 set -euo pipefail
-test_program=$1
 . "$(dirname "$0")/../OrdinaryUser.sh" orbelle-test-user
-program_folder=$scratch/bin
-mkdir -m 755 "$program_folder"
-cp "$test_program" "$program_folder/"
-program=$program_folder/$(basename "$test_program")
+program=$(runnable_copy "$1")
+program_folder=$(dirname "$program")
 
 run_as_user() {
   local home=$scratch/home-$1
