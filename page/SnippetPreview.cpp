@@ -79,7 +79,7 @@ std::string Panel(const Reading& reading, std::string_view shade, Colour page) {
 
 std::string Section(const Reading& reading, int boxWidth) {
     return "<section style=\"width:" + std::to_string(boxWidth + 48) +
-           "px;max-width:100%;margin:0 16px 16px 0\">\r\n<h2 style=\"margin:0 0 8px;font:bold 15px/1.3 "
+           "px;max-width:100%;margin:0 16px 16px 0\">\r\n<h2 style=\"margin:0 0 8px;font:bold 15px/20px "
            "sans-serif;color:#202124\">" +
            std::string(reading.label) + "</h2>\r\n" + Panel(reading, "light", kLightPage) +
            Panel(reading, "dark", kDarkPage) + "</section>\r\n";
