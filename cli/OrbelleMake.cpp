@@ -59,7 +59,9 @@ With --snippet only:
                        top-right, bottom-left and bottom-right; the others are
                        square (default all)
   --preview FILE       also write FILE, a page that shows the snippet with the
-                       tiles on disk on a light and on a dark background
+                       tiles on disk as modern clients and classic Outlook
+                       draw it, without pictures and in dark mode, each on a
+                       light and on a dark background
 
 A COLOUR is #RRGGBB or RRGGBB. PAGE and FILE get ".html" when they have no
 extension; PAGE must not name a folder or one of the tiles.

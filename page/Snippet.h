@@ -28,8 +28,14 @@ std::string SnippetText(const EmailBox& box, const BoxTileNames& names, std::str
 
 // The page at previewPath that shows the box's fragment with its tiles,
 // named by names in tilesFolder (a path that std::filesystem::absolute
-// takes), by address relative to the page, on a light and on a dark
-// background, for a look before uploading.
+// takes), by address relative to the page, for a look before uploading:
+// side by side, each labelled and each on a light and on a dark page, the
+// readings of FragmentReadings.h (modern clients; classic Outlook, its
+// conditional parts opened; the same before pictures are downloaded) and a
+// dark mode's recolouring (DarkModeColours.h); for the images style, which
+// every client reads alike, the table, without pictures and recoloured.
+// A line of sample text stands in the content's place, black or white,
+// whichever reads better on the box.
 std::string SnippetPreviewText(const EmailBox& box, const BoxTileNames& names,
                                const std::filesystem::path& previewPath, const std::filesystem::path& tilesFolder);
 

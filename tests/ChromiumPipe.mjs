@@ -87,10 +87,10 @@ export class ChromiumPipe {
     return result.value;
   }
 
-  // The whole window, or the part of it from its top left corner that is
-  // width x height CSS pixels.
-  async screenshot(path, width = undefined, height = undefined) {
-    const clip = width ? { x: 0, y: 0, width, height, scale: 1 } : undefined;
+  // The whole window, or the part of it that is width x height CSS pixels
+  // from its top left corner or from x, y.
+  async screenshot(path, width = undefined, height = undefined, x = 0, y = 0) {
+    const clip = width ? { x, y, width, height, scale: 1 } : undefined;
     const { data } = await this.send('Page.captureScreenshot',
       { format: 'png', optimizeForSpeed: true, clip }, this.session);
     writeFileSync(path, Buffer.from(data, 'base64'));

@@ -10,12 +10,15 @@
 // pixels wide. Each screenshot must show the box whole (box_check outline);
 // both modes must agree; the outlook reading must match the css one but for
 // the anti-aliasing of the corners' arcs. Three faults planted in the
-// snippet must be seen.
+// snippet must be seen. The preview page of each box must show, in each of
+// its panels with pictures (modern clients, classic Outlook, the dark mode's
+// recolouring), the box whole with its tiles from disk, and must not without
+// them (a planted fault).
 //
 // Usage: node EmailBoxRender.mjs MAKE BOX_CHECK BROWSER WORK [FIGURES]
 // MAKE is orbelle-make; with FIGURES, pictures for the documents go there.
 import { execFileSync, spawnSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { ChromiumPipe } from './ChromiumPipe.mjs';
@@ -185,12 +188,67 @@ try {
   // Tiles of twice the pixels at their own size.
   await Planted(chromium, kBoxes[1], border, 'images without their sizes', 'outlook', 1000,
     (html) => html.replaceAll(/(<img[^>]*?) width="\d+" height="\d+"/g, '$1'));
+  for (const box of kBoxes) await CheckPreview(chromium, box);
   if (figures) await Figures(chromium, checked);
 } finally {
   await chromium.close();
 }
 console.log(failed === 0 ? 'every render as it should be' : `${failed} renders not as they should be`);
 process.exit(failed === 0 ? 0 : 1);
+
+// The preview's panels that show pictures, each named for its reading and
+// its page.
+function PicturePanels(box) {
+  const readings = box.args.includes('images') ? ['modern', 'dark'] : ['modern', 'outlook', 'dark'];
+  return readings.flatMap((reading) => [[`${reading}-light`, '#FFFFFF'], [`${reading}-dark`, '#202124']]);
+}
+
+// Loads the preview with its sample text hidden and has box_check look at
+// each panel with pictures; returns the names of those that do not show the
+// box whole.
+async function PreviewPanelsNotWhole(chromium, box, file) {
+  await chromium.load(file, 1400, kHeight, box.density);
+  await chromium.evaluate("document.querySelectorAll('p').forEach((p) => { p.style.visibility = 'hidden'; })");
+  const notWhole = [];
+  for (const [id, page] of PicturePanels(box)) {
+    const [x, y, width, height] = await chromium.evaluate(
+      `(() => { const r = document.getElementById('${id}').getBoundingClientRect();` +
+      ' return [r.x, r.y, r.width, r.height]; })()');
+    const shot = file.replace(/\.html$/, `-${id}.png`);
+    await chromium.screenshot(shot, width, height, x, y);
+    const outline = BoxCheck(['outline', shot, page, kFill, kBorder, box.border, box.n, box.density, box.corners,
+      box.width]);
+    if (!outline.ok) notWhole.push(`${id}: ${outline.err}`);
+  }
+  return notWhole;
+}
+
+// The preview page of the box: Outlook's pictures outside every comment,
+// each panel with pictures the box whole; and, with the tiles gone from
+// disk, not.
+async function CheckPreview(chromium, box) {
+  const dir = join(work, `preview-${box.name}`);
+  mkdirSync(dir, { recursive: true });
+  const file = join(dir, 'preview.html');
+  const printed = execFileSync(make, [...box.args, '--corner', `#${kFill}`, '--snippet', kBase, '--preview', file,
+    join(dir, 'snippet.html')], { encoding: 'utf8' });
+  const html = readFileSync(file, 'utf8');
+  const uncommented = html.replace(/<!--[\s\S]*?-->/g, '');
+  const images = (html.match(/<img/g) ?? []).length;
+  Verdict(`${box.name} preview: its ${images} pictures outside every comment`,
+    images > 0 && (uncommented.match(/<img/g) ?? []).length === images);
+  const notWhole = await PreviewPanelsNotWhole(chromium, box, file);
+  Verdict(`${box.name} preview: the box whole with its tiles in ${PicturePanels(box).length} panels`,
+    notWhole.length === 0, notWhole.join('\n'));
+  // Planted: the tiles not where the preview names them.
+  const tiles = printed.split('\n').filter((line) => line.endsWith('.png'));
+  for (const tile of tiles) renameSync(tile, `${tile}.away`);
+  const without = await PreviewPanelsNotWhole(chromium, box, file);
+  Verdict(`planted fault seen: ${box.name} preview without its tiles`,
+    without.some((panel) => !panel.startsWith('modern')) && (box.args.includes('images') ||
+      without.every((panel) => !panel.startsWith('modern'))));
+  for (const tile of tiles) renameSync(`${tile}.away`, tile);
+}
 
 // The pictures of docs/email.md: the boxes with their content shown.
 async function Figures(chromium, checked) {
@@ -214,12 +272,12 @@ async function Figures(chromium, checked) {
     const bottom = await chromium.evaluate("document.getElementById('box').getBoundingClientRect().bottom");
     await chromium.screenshot(join(figures, name), width, Math.ceil(bottom) + kMargin);
   }
-  // The README's example and its preview page.
-  const dir = join(work, 'readme');
+  // The example of docs/email.md and its preview page, two readings abreast.
+  const dir = join(work, 'example');
   mkdirSync(dir, { recursive: true });
-  execFileSync(make, ['--size', '12', '--corner', '#C03060', '--border', '2', '--border-colour', '#2040A0',
+  execFileSync(make, ['--size', '12', '--corner', '#F4D9E4', '--border', '2', '--border-colour', '#C03060',
     '--snippet', 'https://example.com/mail/', '--preview', join(dir, 'preview.html'), join(dir, 'box.html')]);
-  await chromium.load(join(dir, 'preview.html'), 680, kHeight, 1);
+  await chromium.load(join(dir, 'preview.html'), 1360, kHeight, 1);
   const bottom = await chromium.evaluate('document.body.getBoundingClientRect().bottom');
-  await chromium.screenshot(join(figures, 'email-preview.png'), 680, Math.ceil(bottom));
+  await chromium.screenshot(join(figures, 'email-preview.png'), 1360, Math.ceil(bottom));
 }

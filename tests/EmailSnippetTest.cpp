@@ -1,5 +1,8 @@
+#include "BoxFragment.h"
 #include "ColorToHtml.h"
 #include "CreateCorners.h"
+#include "DarkModeColours.h"
+#include "ReadableText.h"
 #include "Snippet.h"
 #include "TestSupport.h"
 #include "PageText.h"
@@ -10,6 +13,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace orbelle::test {
@@ -439,32 +443,222 @@ TEST(Snippet, ContentOnceInEveryReadingAndWidthsForEach) {
     EXPECT_EQ(Count(narrow, "<div style=\"max-width:360px\">"), 1u);
 }
 
-// The preview shows the fragment on a light and on a dark page with the
-// tiles by their address relative to it; the snippet keeps its absolute ones.
-TEST(SnippetPreview, ShowsTheBoxOnLightAndDarkWithTheLocalTiles) {
-    const EmailBox box = BoxOf(12, 1, 2, "rrsr", SnippetStyle::Hybrid);
+// The preview shows each reading on a light and on a dark page with the
+// tiles by their address relative to it, the conditional parts already
+// resolved; the snippet keeps its absolute addresses.
+TEST(SnippetPreview, ShowsEachReadingOnLightAndDarkWithTheLocalTiles) {
     struct Case {
         std::string preview, tiles, prefix;
+        SnippetStyle style;
+        std::vector<std::string> readings;
     };
     const Case cases[] = {
-        {"preview.html", "", ""},
-        {"look/preview.html", "", "../"},
-        {"preview.html", "mail images", "mail%20images/"},
+        {"preview.html", "", "", SnippetStyle::Hybrid, {"modern", "outlook", "blocked", "dark"}},
+        {"look/preview.html", "", "../", SnippetStyle::Hybrid, {"modern", "outlook", "blocked", "dark"}},
+        {"preview.html", "mail images", "mail%20images/", SnippetStyle::Images, {"modern", "blocked", "dark"}},
     };
     for (const Case& c : cases) {
+        const EmailBox box = BoxOf(12, 1, 2, "rrsr", c.style);
         TestFolder folder;
         const std::filesystem::path root = folder.path();
         std::filesystem::create_directories((root / c.preview).parent_path());
         std::filesystem::create_directories(root / c.tiles);
         const std::string page = SnippetPreviewText(box, BoxTileNamesOf(box), root / c.preview, root / c.tiles);
         EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\r\n")) << c.preview;
-        EXPECT_EQ(Count(page, "background-color:#FFFFFF;padding:24px"), 1u);
-        EXPECT_EQ(Count(page, "background-color:#202124;padding:24px"), 1u);
-        EXPECT_EQ(Count(page, "<!-- Rounded box from Orbelle"), 2u);
+        EXPECT_EQ(Count(page, "\r\n"), Count(page, "\n"));
         EXPECT_EQ(Count(page, "https://"), 0u);
+        // Outlook's parts opened by the program, so that its pictures show in
+        // a browser: no <img> inside a comment, conditional or not.
+        EXPECT_EQ(Count(page, "[if mso]"), 0u) << c.preview;
+        EXPECT_EQ(Count(WithoutBetween(page, "<!--", "-->"), "<img"), Count(page, "<img"));
+        EXPECT_EQ(Count(page, "<section"), c.readings.size());
+        for (const std::string& reading : c.readings) {
+            EXPECT_EQ(Count(page, "<div id=\"" + reading + "-light\" style=\"background-color:#FFFFFF;padding:24px\">"), 1u)
+                << reading;
+            EXPECT_EQ(Count(page, "<div id=\"" + reading + "-dark\" style=\"background-color:#202124;padding:24px\">"), 1u)
+                << reading;
+        }
+        // Each rounded corner's tile in the two readings that show pictures, on both pages.
         for (const BoxCorner corner : kBoxCorners) {
-            const std::size_t expected = box.IsRounded(corner) ? 2u : 0u;
+            const std::size_t expected = box.IsRounded(corner) ? 4u : 0u;
             EXPECT_EQ(Count(page, "src=\"" + c.prefix + TileName(box, corner) + "\""), expected) << c.tiles;
+        }
+    }
+}
+
+// What stands in the panel of that id, the fragment as one reading gives it.
+std::string PanelOf(const std::string& page, const std::string& id) {
+    const std::string opening = "<div id=\"" + id + "\"";
+    const std::size_t open = page.find(opening);
+    if (open == std::string::npos) return "";
+    const std::size_t start = page.find("\r\n", open) + 2;
+    std::size_t end = std::min(page.find("<div id=", start), page.find("</section>", start));
+    end = page.rfind("</div>\r\n", end);
+    return page.substr(start, end - start);
+}
+
+// The fragment the preview is made of: the box with the tiles' relative
+// addresses and the preview's sample text in the content's place.
+std::string PreviewFragment(const EmailBox& box, const std::string& page) {
+    static const std::regex sample(R"re(<p style="[^"]*">[^<]*</p>)re");
+    std::smatch found;
+    EXPECT_TRUE(std::regex_search(page, found, sample));
+    const BoxTileNames names = BoxTileNamesOf(box);
+    return Replaced(BoxFragment(box, [&](BoxCorner corner) { return names[std::size_t(corner)]; }),
+                    "<!-- your content here -->", found.str());
+}
+
+// The panel drawn as DrawnTable draws, the sample text standing for the content.
+std::vector<std::string> DrawnPanel(const std::string& panel, const EmailBox& box, Colour border, Colour fill) {
+    static const std::regex sample(R"re(<p style="[^"]*">[^<]*</p>)re");
+    return DrawnTable(std::regex_replace(panel, sample, "<!-- your content here -->"), box.width, 20, border, fill);
+}
+
+// Each panel is its reading of the fragment: modern clients the CSS box;
+// classic Outlook its table with the tiles; before pictures are downloaded
+// the same table with an empty frame of N x N in each tile's place; in dark
+// mode the same with every cell recoloured and the tiles kept.
+TEST(SnippetPreview, EachPanelIsItsReadingOfTheFragment) {
+    const EmailBox boxes[] = {BoxOf(12, 1, 2, "rrsr", SnippetStyle::Hybrid),
+                              BoxOf(16, 2, 0, "rrrr", SnippetStyle::Images, 320)};
+    for (const EmailBox& box : boxes) {
+        TestFolder folder;
+        const std::string page = SnippetPreviewText(box, BoxTileNamesOf(box), folder / "preview.html", folder.path());
+        const std::string fragment = PreviewFragment(box, page);
+        const bool hybrid = box.style == SnippetStyle::Hybrid;
+        const std::string pictures = hybrid ? ClassicReading(fragment) : ModernReading(fragment);
+        const std::size_t tiles = std::size_t(std::count(box.rounded.begin(), box.rounded.end(), true));
+        for (const std::string shade : {"light", "dark"}) {
+            const std::string modern = PanelOf(page, "modern-" + shade);
+            EXPECT_EQ(modern, ModernReading(fragment)) << shade;
+            if (hybrid) {
+                EXPECT_EQ(PanelOf(page, "outlook-" + shade), ClassicReading(fragment));
+                EXPECT_EQ(Count(modern, "<img"), 0u);
+                EXPECT_EQ(Count(modern, "border-radius:"), 1u);
+            }
+            const auto drawn = ExpectedBox(box, 20);
+            EXPECT_EQ(DrawnPanel(pictures, box, kBorder, kCorner), drawn);
+
+            const std::string blocked = PanelOf(page, "blocked-" + shade);
+            EXPECT_EQ(Count(blocked, "<img"), 0u);
+            const std::string n = std::to_string(box.settings.size.pixels);
+            EXPECT_EQ(Count(blocked, "box-sizing:border-box;width:" + n + "px;height:" + n + "px;border:1px solid"), tiles);
+            // No colour where a tile would be: the page shows inside the frame.
+            std::vector<std::string> framed = drawn;
+            for (std::string& row : framed) std::replace_if(row.begin(), row.end(), ::isdigit, '.');
+            EXPECT_EQ(DrawnPanel(blocked, box, kBorder, kCorner), framed) << shade;
+
+            const std::string dark = PanelOf(page, "dark-" + shade);
+            EXPECT_EQ(Count(dark, "<img"), tiles);
+            EXPECT_EQ(Count(dark, "\"" + ColorToHtml(kCorner)) + Count(dark, ":" + ColorToHtml(kCorner)), 0u)
+                << "a light box's cells turned dark";
+            EXPECT_EQ(DrawnPanel(dark, box, DarkModeBackground(kBorder), DarkModeBackground(kCorner)), drawn) << shade;
+        }
+    }
+}
+
+// A dark mode's rewriting: light backgrounds and dark text have their HSL
+// lightness inverted, hue and saturation kept, the rest stays; text that
+// would then not read on its background is black or white.
+TEST(DarkModeColours, LightBackgroundsAndDarkTextInvertedTextKeptReadable) {
+    const std::pair<Colour, Colour> backgrounds[] = {
+        {kWhite, MakeColour(0, 0, 0)},
+        {MakeColour(0, 0, 0), MakeColour(0, 0, 0)},
+        {kCorner, MakeColour(0x10, 0x32, 0x54)},
+        {MakeColour(0xF4, 0xD9, 0xE4), MakeColour(0x26, 0x0B, 0x16)},
+        {MakeColour(0xC0, 0x30, 0x60), MakeColour(0xC0, 0x30, 0x60)},
+        {MakeColour(0x80, 0x80, 0x80), MakeColour(0x7F, 0x7F, 0x7F)},
+        {MakeColour(0x7F, 0x7F, 0x7F), MakeColour(0x7F, 0x7F, 0x7F)},
+        {MakeColour(0xFF, 0xFF, 0x00), MakeColour(0xFF, 0xFF, 0x00)},
+    };
+    for (const auto& [colour, background] : backgrounds) {
+        EXPECT_EQ(ColorToHtml(DarkModeBackground(colour)), ColorToHtml(background)) << ColorToHtml(colour);
+    }
+    struct Text {
+        Colour text, background, recoloured;
+    };
+    const Text texts[] = {
+        {MakeColour(0, 0, 0), MakeColour(0, 0, 0), kWhite},
+        {kWhite, MakeColour(0x10, 0x32, 0x54), kWhite},
+        {MakeColour(0x20, 0x40, 0xA0), MakeColour(0, 0, 0), MakeColour(0x5F, 0x7F, 0xDF)},
+        {MakeColour(0xC0, 0x30, 0x60), MakeColour(0, 0, 0), MakeColour(0xCF, 0x3F, 0x6F)},
+        // Inverted, it would read at 3.5 on dark grey.
+        {MakeColour(0xC0, 0x30, 0x60), MakeColour(0x20, 0x21, 0x24), kWhite},
+        // Inverted, black would be white: unreadable on yellow, so black stays.
+        {MakeColour(0, 0, 0), MakeColour(0xFF, 0xFF, 0x00), MakeColour(0, 0, 0)},
+        {MakeColour(0, 0, 0), MakeColour(0x77, 0x77, 0x77), MakeColour(0, 0, 0)},
+        {kWhite, kWhite, MakeColour(0, 0, 0)},
+    };
+    for (const Text& t : texts) {
+        EXPECT_EQ(ColorToHtml(DarkModeText(t.text, t.background)), ColorToHtml(t.recoloured))
+            << ColorToHtml(t.text) << " on " << ColorToHtml(t.background);
+    }
+    EXPECT_EQ(WithDarkModeColours("<td bgcolor=\"#FFFFFF\" style=\"background-color:#ABCDEF;color:#000000\">"
+                                  "<div style=\"border:2px solid #F4D9E4;color:#2040A0\"><img src=\"#FFFFFF.png\">"
+                                  "<p style=\"background-color:#FFFF00\"><b style=\"color:#000000\">"),
+              "<td bgcolor=\"#000000\" style=\"background-color:#103254;color:#FFFFFF\">"
+              "<div style=\"border:2px solid #260B16;color:#FFFFFF\"><img src=\"#FFFFFF.png\">"
+              "<p style=\"background-color:#FFFF00\"><b style=\"color:#000000\">");
+}
+
+// The contrast of two colours as WCAG 2 gives it.
+TEST(ReadableText, ContrastRatioAsWcagGivesIt) {
+    const std::tuple<Colour, Colour, double> cases[] = {
+        {kWhite, MakeColour(0, 0, 0), 21.0},
+        {kCorner, kCorner, 1.0},
+        {MakeColour(0x77, 0x77, 0x77), kWhite, 4.48},
+        {MakeColour(0x76, 0x76, 0x76), kWhite, 4.54},
+        {MakeColour(0xC0, 0x30, 0x60), kWhite, 5.48},
+        {MakeColour(0, 0, 0xFF), MakeColour(0, 0, 0), 2.44},
+    };
+    for (const auto& [a, b, ratio] : cases) {
+        EXPECT_NEAR(ContrastRatio(a, b), ratio, 0.01) << ColorToHtml(a) << " " << ColorToHtml(b);
+        EXPECT_NEAR(ContrastRatio(b, a), ratio, 0.01);
+    }
+}
+
+// The sample text stands in every panel in a colour that can be read on what
+// it stands on: the box's colour as that reading gives it (the last
+// background before it), at a contrast of at least 4.5.
+TEST(SnippetPreview, SampleTextReadsOnTheBoxInEveryReading) {
+    const Colour colours[] = {kCorner,
+                              MakeColour(0x20, 0x21, 0x24),
+                              kWhite,
+                              MakeColour(0, 0, 0),
+                              MakeColour(0x77, 0x77, 0x77),
+                              MakeColour(0x80, 0x80, 0x80),
+                              MakeColour(0xC0, 0x30, 0x60),
+                              MakeColour(0xF4, 0xD9, 0xE4),
+                              MakeColour(0xFF, 0xFF, 0x00),
+                              MakeColour(0, 0, 0xFF),
+                              MakeColour(0, 0x80, 0)};
+    static const std::regex sample(R"re(<p style="[^"]*;color:#([0-9A-F]{6})">)re");
+    static const std::regex background(R"re(background-color:#([0-9A-F]{6}))re");
+    const auto parse = [](const std::string& digits) {
+        const unsigned long rgb = std::stoul(digits, nullptr, 16);
+        return MakeColour(std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb));
+    };
+    for (const SnippetStyle style : {SnippetStyle::Hybrid, SnippetStyle::Images}) {
+        for (const Colour colour : colours) {
+            EmailBox box = BoxOf(12, 1, 0, "rrrr", style);
+            box.settings.corner = colour;
+            TestFolder folder;
+            const std::string page = SnippetPreviewText(box, BoxTileNamesOf(box), folder / "preview.html", folder.path());
+            std::size_t samples = 0;
+            for (auto m = std::sregex_iterator(page.begin(), page.end(), sample); m != std::sregex_iterator(); ++m) {
+                ++samples;
+                const std::string before = page.substr(0, std::size_t(m->position()));
+                std::smatch last;
+                for (auto b = std::sregex_iterator(before.begin(), before.end(), background); b != std::sregex_iterator();
+                     ++b) {
+                    last = *b;
+                }
+                ASSERT_FALSE(last.empty());
+                const Colour text = parse((*m)[1]), under = parse(last[1]);
+                EXPECT_GE(ContrastRatio(text, under), 4.5)
+                    << ColorToHtml(text) << " on " << ColorToHtml(under) << ", a box of " << ColorToHtml(colour);
+            }
+            EXPECT_EQ(samples, style == SnippetStyle::Hybrid ? 8u : 6u) << ColorToHtml(colour);
         }
     }
 }
