@@ -11,8 +11,7 @@ namespace {
 
 constexpr std::string_view kLine = "\r\n";
 constexpr std::string_view kContent = "      <!-- your content here -->";
-// Without it Outlook opens a text line's height in small cells and under
-// small images.
+// Without it Outlook opens a text line's height in a small plain cell.
 constexpr std::string_view kNoLineBox = "font-size:0;line-height:0;mso-line-height-rule:exactly";
 constexpr std::string_view kTableAttributes =
     "role=\"presentation\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"";
@@ -43,12 +42,19 @@ std::string PlainCell(Colour colour, int width, int height) {
     return "<td" + SizeAttributes(width, height) + ColourAttributes(colour, kNoLineBox) + ">&nbsp;</td>";
 }
 
+// An image's cell: no text line of its own, and exactly the image's height
+// for the line the image stands on, since Outlook crops an inline image to
+// its line's height and would show none of it at a line height of 0.
+std::string ImageLineBox(int pixels) {
+    return "font-size:0;line-height:" + Pixels(pixels) + ";mso-line-height-rule:exactly";
+}
+
 std::string ImageCell(const std::string& address, int pixels, int columns, int rows) {
     std::string spans;
     if (columns > 1) spans += Attribute("colspan", std::to_string(columns));
     if (rows > 1) spans += Attribute("rowspan", std::to_string(rows));
     const std::string size = SizeAttributes(pixels, pixels);
-    return "<td" + spans + size + Attribute("style", std::string(kNoLineBox)) + "><img" +
+    return "<td" + spans + size + Attribute("style", ImageLineBox(pixels)) + "><img" +
            Attribute("src", EscapeForAttribute(address)) + size +
            " border=\"0\" alt=\"\" style=\"display:block\"></td>";
 }

@@ -351,7 +351,9 @@ TEST(Snippet, ClassicOutlooksTableDrawsTheBoxWithImagesOnlyAtRoundedCorners) {
 }
 
 // Each image: its tile's absolute address, its size in CSS pixels at either
-// density, and what Outlook needs to show a small image without a gap.
+// density, and what Outlook needs to show a small image without a gap and
+// uncropped: no text line in its cell, the line exactly the image's height
+// (Outlook crops an inline image to its line, to nothing at a height of 0).
 TEST(Snippet, CornerImagesCarryTheirAddressSizeAndWhatOutlookNeeds) {
     const EmailBox boxes[] = {
         BoxOf(16, 2, 0, "rrrr", SnippetStyle::Hybrid), BoxOf(41, 1, 2, "rsrs", SnippetStyle::Images),
@@ -370,7 +372,7 @@ TEST(Snippet, CornerImagesCarryTheirAddressSizeAndWhatOutlookNeeds) {
             EXPECT_EQ(image["border"], "0");
             EXPECT_EQ(image["style"], "display:block");
             EXPECT_NE(std::string((*m)[2]).find(" alt=\"\""), std::string::npos);
-            EXPECT_EQ(cellAttributes.at("style"), "font-size:0;line-height:0;mso-line-height-rule:exactly");
+            EXPECT_EQ(cellAttributes.at("style"), "font-size:0;line-height:" + n + "px;mso-line-height-rule:exactly");
             EXPECT_EQ(cellAttributes.at("width"), n);
             EXPECT_EQ(cellAttributes.at("height"), n);
             EXPECT_FALSE(cellAttributes.contains("bgcolor")) << "the tile's outside shows the page";

@@ -104,11 +104,12 @@ const kRules = [
   [/Only works on the `<table>` tag/, (use) => (on(use) === 'table' ? '' : `on a <${on(use)}>`)],
   [/Shorthand for setting elliptical borders/, (use) => ((use.value ?? '').includes('/') ? `uses ${use.value}` : '')],
   [/`display:none` does not inherit/, (use) => (use.value === 'none' ? 'uses display:none' : '')],
-  // Images shown as blocks elsewhere; Word keeps them gap-free by their
-  // cell's font-size and line-height of 0 instead.
+  // Images shown as blocks elsewhere; Word keeps them gap-free and whole by
+  // their cell instead: no font, and a line exactly the image's height.
   [/Only supports `display:none` \(but not on `<img>`\)/, (use) => {
     const cell = use.element?.parent?.declarations ?? {};
-    return on(use) === 'img' && cell['font-size'] === '0' && cell['line-height'] === '0'
+    return on(use) === 'img' && cell['font-size'] === '0' &&
+      cell['line-height'] === `${use.element.attributes.height}px` && cell['mso-line-height-rule'] === 'exactly'
       ? '' : `display:${use.value} on a <${on(use)}> whose cell does not close the gap`;
   }],
   [/`em` and `px` units behave weirdly/, (use) =>
