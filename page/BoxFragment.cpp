@@ -143,13 +143,17 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
     return text;
 }
 
+// What the box is, and the width its content has at most: the box's less
+// the insets at its sides, for pictures and tables made to fit it.
 std::string Heading(const EmailBox& box) {
     std::string heading = "<!-- Rounded box from Orbelle: " + std::to_string(box.settings.size.pixels) +
                           " pixel corners in " + ColorToHtml(box.settings.corner);
     if (box.borderWidth > 0) {
         heading += ", a " + std::to_string(box.borderWidth) + " pixel border in " + ColorToHtml(box.borderColour);
     }
-    return heading + ", at most " + std::to_string(box.width) + " pixels wide. -->" + std::string(kLine);
+    const BoxInsets insets = InsetsOf(box);
+    return heading + ", at most " + std::to_string(box.width) + " pixels wide, its content at most " +
+           std::to_string(box.width - insets.left - insets.right) + ". -->" + std::string(kLine);
 }
 
 // A CSS value of four sides or corners, one value when they are alike.
@@ -159,6 +163,9 @@ std::string FourSides(const std::string& a, const std::string& b, const std::str
 }
 
 // The one element that carries the box in clients that draw CSS corners.
+// Its overflow keeps the content's margins inside it, where a side without
+// padding would let them through to the page, and clips content wider than
+// the box to its rounded outline.
 std::string ModernBoxStyle(const EmailBox& box) {
     const BoxInsets insets = InsetsOf(box);
     const int n = box.settings.size.pixels, border = box.borderWidth;
@@ -170,7 +177,8 @@ std::string ModernBoxStyle(const EmailBox& box) {
     style += ";border-radius:" + FourSides(radius(BoxCorner::TopLeft), radius(BoxCorner::TopRight),
                                            radius(BoxCorner::BottomRight), radius(BoxCorner::BottomLeft));
     return style + ";padding:" + FourSides(Pixels(insets.top - border), Pixels(insets.right - border),
-                                           Pixels(insets.bottom - border), Pixels(insets.left - border));
+                                           Pixels(insets.bottom - border), Pixels(insets.left - border)) +
+           ";overflow:hidden";
 }
 
 std::string Hybrid(const EmailBox& box, const TileAddress& tileAddress) {

@@ -388,7 +388,8 @@ TEST(Snippet, CornerImagesCarryTheirAddressSizeAndWhatOutlookNeeds) {
 
 // Hybrid: every other client reads one element with the box's colour, the
 // border as a CSS border, each corner's radius, and the insets as padding
-// inside the border, at most box.width wide with them; no image, no table.
+// inside the border, at most box.width wide with them, its overflow hidden;
+// no image, no table.
 TEST(Snippet, HybridGivesOtherClientsOneElementWithBorderRadius) {
     struct Case {
         EmailBox box;
@@ -396,15 +397,22 @@ TEST(Snippet, HybridGivesOtherClientsOneElementWithBorderRadius) {
     };
     const Case cases[] = {
         {BoxOf(12, 1, 0, "rrrr", SnippetStyle::Hybrid),
-         "max-width:576px;background-color:#ABCDEF;border-radius:12px;padding:12px"},
+         "max-width:576px;background-color:#ABCDEF;border-radius:12px;padding:12px;overflow:hidden"},
         {BoxOf(16, 2, 3, "rrrr", SnippetStyle::Hybrid),
-         "max-width:568px;background-color:#ABCDEF;border:3px solid #2040A0;border-radius:16px;padding:13px"},
+         "max-width:568px;background-color:#ABCDEF;border:3px solid #2040A0;border-radius:16px;padding:13px;"
+         "overflow:hidden"},
         {BoxOf(20, 1, 2, "rrss", SnippetStyle::Hybrid, 320),
          "max-width:280px;background-color:#ABCDEF;border:2px solid #2040A0;border-radius:20px 20px 0 0;"
-         "padding:18px 18px 0 18px"},
+         "padding:18px 18px 0 18px;overflow:hidden"},
         {BoxOf(30, 1, 0, "srrs", SnippetStyle::Hybrid, 480),
-         "max-width:420px;background-color:#ABCDEF;border-radius:0 30px 0 30px;padding:30px"},
-        {BoxOf(10, 1, 0, "ssss", SnippetStyle::Hybrid, 100), "max-width:100px;background-color:#ABCDEF;border-radius:0;padding:0"},
+         "max-width:420px;background-color:#ABCDEF;border-radius:0 30px 0 30px;padding:30px;overflow:hidden"},
+        // Square on the right: each side's padding from its own inset, as
+        // Outlook's table has it (18px 0 18px 18px).
+        {BoxOf(20, 1, 2, "rsrs", SnippetStyle::Hybrid),
+         "max-width:578px;background-color:#ABCDEF;border:2px solid #2040A0;border-radius:20px 0 0 20px;"
+         "padding:18px 0 18px 18px;overflow:hidden"},
+        {BoxOf(10, 1, 0, "ssss", SnippetStyle::Hybrid, 100),
+         "max-width:100px;background-color:#ABCDEF;border-radius:0;padding:0;overflow:hidden"},
     };
     for (const Case& c : cases) {
         const std::string snippet = SnippetText(c.box, BoxTileNamesOf(c.box), "https://example.com/");
@@ -415,6 +423,25 @@ TEST(Snippet, HybridGivesOtherClientsOneElementWithBorderRadius) {
         EXPECT_EQ(Count(modern, "<img"), 0u);
         EXPECT_EQ(Count(ClassicReading(snippet), "<div"), 0u);
         EXPECT_EQ(Count(ClassicReading(snippet), "border-radius"), 0u);
+    }
+}
+
+// The fragment's first line says what the box is, in its colours, and how
+// wide the content inside the insets may be.
+TEST(Snippet, OpensWithACommentThatSaysWhatTheBoxIsAndTheContentsWidth) {
+    const std::pair<EmailBox, const char*> cases[] = {
+        {BoxOf(12, 1, 0, "rrrr", SnippetStyle::Hybrid),
+         "12 pixel corners in #ABCDEF, at most 600 pixels wide, its content at most 576."},
+        {BoxOf(16, 2, 3, "rrrr", SnippetStyle::Images, 480),
+         "16 pixel corners in #ABCDEF, a 3 pixel border in #2040A0, at most 480 pixels wide, its content at most 448."},
+        {BoxOf(20, 1, 2, "rsrs", SnippetStyle::Hybrid),
+         "20 pixel corners in #ABCDEF, a 2 pixel border in #2040A0, at most 600 pixels wide, its content at most 578."},
+        {BoxOf(10, 1, 4, "ssss", SnippetStyle::Images, 100),
+         "10 pixel corners in #ABCDEF, a 4 pixel border in #2040A0, at most 100 pixels wide, its content at most 92."},
+    };
+    for (const auto& [box, says] : cases) {
+        const std::string snippet = SnippetText(box, BoxTileNamesOf(box), "https://example.com/");
+        EXPECT_EQ(snippet.substr(0, snippet.find("\r\n")), "<!-- Rounded box from Orbelle: " + std::string(says) + " -->");
     }
 }
 

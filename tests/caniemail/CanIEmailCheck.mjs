@@ -116,6 +116,12 @@ const kRules = [
     use.element?.declarations['mso-line-height-rule'] === 'exactly' ? '' : 'without mso-line-height-rule:exactly'],
   [/Percentage width on `<img>` elements/, (use) =>
     on(use) === 'img' && (use.element.attributes.width ?? '').includes('%') ? 'a percentage on an <img>' : ''],
+  // overflow itself, not its logical longhands; and hidden, which never
+  // scrolls.
+  [/`overflow-block` & `overflow-inline` not supported/, (use) =>
+    (use.feature === 'css-overflow' ? '' : `uses ${use.feature}`)],
+  [/Cannot scroll through to hidden content/, (use) =>
+    (use.value === 'hidden' ? '' : `overflow:${use.value}, which would scroll`)],
   // Every size is an attribute: at 120 DPI the box keeps its shape, unscaled.
   [/Sizes set in attributes don't scale in 120 dpi mode/, () => ''],
   // Word leaves the width to the table of that width round the element.
