@@ -195,20 +195,47 @@ int Number(const std::map<std::string, std::string>& attributes, const std::stri
     return found == attributes.end() ? otherwise : std::stoi(found->second);
 }
 
+// The content's row: as high as the content itself, or higher when a side
+// cell is taller (as Outlook may make a cell of one &nbsp;).
+struct ContentHeight {
+    int row, text;
+};
+
+// A plain cell's colour, given twice, since some clients keep only the
+// bgcolor attribute and others only the CSS: '?' when the two differ or one
+// is missing.
+char CellPaint(const std::map<std::string, std::string>& attributes, Colour border, Colour fill) {
+    static const std::regex css("background-color:(#[0-9A-F]{6})");
+    std::smatch m;
+    const std::string style = attributes.contains("style") ? attributes.at("style") : "";
+    const std::string fromCss = std::regex_search(style, m, css) ? m[1].str() : "";
+    const std::string fromAttribute = attributes.contains("bgcolor") ? attributes.at("bgcolor") : "";
+    if (fromCss.empty() && fromAttribute.empty()) return '.';
+    if (fromCss != fromAttribute) return '?';
+    return fromCss == ColorToHtml(border) ? 'K' : fromCss == ColorToHtml(fill) ? 'C' : '?';
+}
+
 // The innermost table round the content, laid out as a browser lays out a
 // table of fixed sizes, drawn one character to a CSS pixel: 'K' the border's
 // colour, 'C' the box's, '.' no colour, '1' to '4' the corner images in
-// BoxCorner order; the content row contentHeight high, a middle column
-// without a width as wide as the table's width leaves. Every cell must fit
-// its slots exactly and every slot be filled once.
-std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, int contentHeight, Colour border,
+// BoxCorner order, 'T' the content's text; the content row height.row high,
+// its text height.text high where its cell's vertical alignment puts it, a
+// middle column without a width as wide as the table's width leaves. The
+// table must collapse its cells' borders, as Outlook otherwise opens gaps
+// between them; every cell must fit its slots exactly and every slot be
+// filled once.
+std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, ContentHeight height, Colour border,
                                     Colour fill) {
     const std::size_t content = reading.find("<!-- your content here -->");
     const std::size_t start = reading.rfind("<table", content);
     const std::string table = reading.substr(start, reading.find("</table>", content) - start);
+    const auto tableAttributes = AttributesOf(table.substr(0, table.find('>')));
+    EXPECT_EQ(tableAttributes.at("style"), "border-collapse:collapse") << "gaps between the cells in Outlook";
+    for (const char* none : {"border", "cellpadding", "cellspacing"}) EXPECT_EQ(tableAttributes.at(none), "0") << none;
     struct Cell {
         int row, column, rows, columns, width, height;
         char paint;
+        bool content, atTop;
     };
     std::vector<Cell> cells;
     std::vector<std::vector<bool>> taken;
@@ -222,17 +249,16 @@ std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, 
         for (auto m = std::sregex_iterator(line.begin(), line.end(), cellPattern); m != std::sregex_iterator(); ++m) {
             const auto attributes = AttributesOf((*m)[1]);
             const std::string inside = (*m)[2];
-            char paint = '.';
-            if (attributes.contains("bgcolor")) {
-                paint = attributes.at("bgcolor") == ColorToHtml(border) ? 'K' : attributes.at("bgcolor") == ColorToHtml(fill) ? 'C' : '?';
-            }
+            char paint = CellPaint(attributes, border, fill);
             for (const BoxCorner corner : kBoxCorners) {
                 if (inside.find(std::string("-") + BoxCornerName(corner) + ".") != std::string::npos) {
                     paint = char('1' + int(corner));
                 }
             }
+            const bool holdsContent = inside.find("<!-- your content here -->") != std::string::npos;
             Cell cell{row, 0, Number(attributes, "rowspan", 1), Number(attributes, "colspan", 1),
-                      Number(attributes, "width", -1), Number(attributes, "height", -1), paint};
+                      Number(attributes, "width", -1), Number(attributes, "height", -1), paint, holdsContent,
+                      attributes.contains("valign") && attributes.at("valign") == "top"};
             auto& slots = taken[std::size_t(row)];
             while (column < int(slots.size()) && slots[std::size_t(column)]) ++column;
             cell.column = column;
@@ -255,7 +281,7 @@ std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, 
     std::vector<int> widths(columnCount, -1), heights(taken.size(), -1);
     for (const Cell& cell : cells) {
         if (cell.columns == 1 && cell.width >= 0) widths[std::size_t(cell.column)] = cell.width;
-        if (cell.rows == 1) heights[std::size_t(cell.row)] = cell.height >= 0 ? cell.height : contentHeight;
+        if (cell.rows == 1) heights[std::size_t(cell.row)] = cell.height >= 0 ? cell.height : height.row;
     }
     int known = 0;
     for (const int width : widths) known += std::max(width, 0);
@@ -279,6 +305,12 @@ std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, 
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) drawn[std::size_t(y)][std::size_t(x)] = cell.paint;
         }
+        if (!cell.content) continue;
+        // A cell's content is in its middle unless it says otherwise.
+        const int textTop = cell.atTop ? y0 : y0 + (y1 - y0 - height.text) / 2;
+        for (int y = textTop; y < textTop + height.text; ++y) {
+            for (int x = x0; x < x1; ++x) drawn[std::size_t(y)][std::size_t(x)] = 'T';
+        }
     }
     for (const auto& marks : taken) {
         EXPECT_EQ(marks.size(), columnCount);
@@ -289,18 +321,22 @@ std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, 
 
 // The box as it should be, drawn as DrawnTable draws: the insets N at a side
 // one of whose corners is rounded and the border's width elsewhere, the
-// rounded corners N x N images, the border round the rest.
-std::vector<std::string> ExpectedBox(const EmailBox& box, int contentHeight) {
+// rounded corners N x N images, the border round the rest, the content's
+// text at the top of the space inside the insets.
+std::vector<std::string> ExpectedBox(const EmailBox& box, ContentHeight content) {
     const int n = box.settings.size.pixels, border = box.borderWidth;
     const auto inset = [&](BoxCorner a, BoxCorner b) { return box.IsRounded(a) || box.IsRounded(b) ? n : border; };
     const int top = inset(BoxCorner::TopLeft, BoxCorner::TopRight);
     const int bottom = inset(BoxCorner::BottomLeft, BoxCorner::BottomRight);
-    const int width = box.width, height = top + contentHeight + bottom;
+    const int left = inset(BoxCorner::TopLeft, BoxCorner::BottomLeft);
+    const int right = inset(BoxCorner::TopRight, BoxCorner::BottomRight);
+    const int width = box.width, height = top + content.row + bottom;
     std::vector<std::string> drawn(std::size_t(height), std::string(std::size_t(width), 'C'));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             char& pixel = drawn[std::size_t(y)][std::size_t(x)];
             if (x < border || y < border || x >= width - border || y >= height - border) pixel = 'K';
+            if (x >= left && x < width - right && y >= top && y < top + content.text) pixel = 'T';
             const bool left = x < n, right = x >= width - n, above = y < n, below = y >= height - n;
             for (const BoxCorner corner : kBoxCorners) {
                 const bool here = corner == BoxCorner::TopLeft      ? left && above
@@ -326,7 +362,8 @@ EmailBox BoxOf(int pixels, int density, int border, const char* rounded, Snippet
 
 // Classic Outlook's table draws the box: its straight edges plain cells of
 // the box's and the border's colours, each rounded corner one image of N x N,
-// with any content height; in the images style every client reads it.
+// with any content height; in the images style every client reads it, at
+// the box's width or narrower.
 TEST(Snippet, ClassicOutlooksTableDrawsTheBoxWithImagesOnlyAtRoundedCorners) {
     const EmailBox boxes[] = {
         BoxOf(12, 1, 0, "rrrr", SnippetStyle::Hybrid),
@@ -340,11 +377,19 @@ TEST(Snippet, ClassicOutlooksTableDrawsTheBoxWithImagesOnlyAtRoundedCorners) {
     for (const EmailBox& box : boxes) {
         const std::string snippet = SnippetText(box, BoxTileNamesOf(box), "https://example.com/mail/");
         const std::string name = TileName(box, BoxCorner::TopLeft);
-        for (const int contentHeight : {0, 1, 260}) {
-            const auto drawn = DrawnTable(ClassicReading(snippet), box.width, contentHeight, kBorder, kCorner);
-            EXPECT_EQ(drawn, ExpectedBox(box, contentHeight)) << name << " with content " << contentHeight;
+        // No content, a line of one pixel, and 20 pixels beside a taller side.
+        for (const ContentHeight content : {ContentHeight{0, 0}, {1, 1}, {260, 20}}) {
+            const auto drawn = DrawnTable(ClassicReading(snippet), box.width, content, kBorder, kCorner);
+            EXPECT_EQ(drawn, ExpectedBox(box, content)) << name << " with content " << content.row;
             if (box.style == SnippetStyle::Images) {
-                EXPECT_EQ(DrawnTable(ModernReading(snippet), box.width, contentHeight, kBorder, kCorner), drawn) << name;
+                EXPECT_EQ(DrawnTable(ModernReading(snippet), box.width, content, kBorder, kCorner), drawn) << name;
+                // On a screen of half the width, a phone's for 600, the same
+                // box narrower: only the middle column gives way.
+                EmailBox narrow = box;
+                narrow.width = std::max(2 * box.settings.size.pixels, box.width / 2);
+                EXPECT_EQ(DrawnTable(ModernReading(snippet), narrow.width, content, kBorder, kCorner),
+                          ExpectedBox(narrow, content))
+                    << name << " at " << narrow.width;
             }
         }
     }
@@ -441,7 +486,8 @@ TEST(Snippet, OpensWithACommentThatSaysWhatTheBoxIsAndTheContentsWidth) {
     };
     for (const auto& [box, says] : cases) {
         const std::string snippet = SnippetText(box, BoxTileNamesOf(box), "https://example.com/");
-        EXPECT_EQ(snippet.substr(0, snippet.find("\r\n")), "<!-- Rounded box from Orbelle: " + std::string(says) + " -->");
+        EXPECT_EQ(snippet.substr(0, snippet.find("\r\n")),
+                  "<!-- Rounded box from Orbelle: " + std::string(says) + " -->");
     }
 }
 
