@@ -11,8 +11,7 @@ namespace {
 
 constexpr std::string_view kLine = "\r\n";
 constexpr std::string_view kContent = "      <!-- your content here -->";
-// Without it Outlook opens a text line's height in small cells and under
-// small images.
+// Without it Outlook opens a text line's height in a small plain cell.
 constexpr std::string_view kNoLineBox = "font-size:0;line-height:0;mso-line-height-rule:exactly";
 constexpr std::string_view kTableAttributes =
     "role=\"presentation\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"";
@@ -43,12 +42,19 @@ std::string PlainCell(Colour colour, int width, int height) {
     return "<td" + SizeAttributes(width, height) + ColourAttributes(colour, kNoLineBox) + ">&nbsp;</td>";
 }
 
+// An image's cell: no text line of its own, and exactly the image's height
+// for the line the image stands on, since Outlook crops an inline image to
+// its line's height and would show none of it at a line height of 0.
+std::string ImageLineBox(int pixels) {
+    return "font-size:0;line-height:" + Pixels(pixels) + ";mso-line-height-rule:exactly";
+}
+
 std::string ImageCell(const std::string& address, int pixels, int columns, int rows) {
     std::string spans;
     if (columns > 1) spans += Attribute("colspan", std::to_string(columns));
     if (rows > 1) spans += Attribute("rowspan", std::to_string(rows));
     const std::string size = SizeAttributes(pixels, pixels);
-    return "<td" + spans + size + Attribute("style", std::string(kNoLineBox)) + "><img" +
+    return "<td" + spans + size + Attribute("style", ImageLineBox(pixels)) + "><img" +
            Attribute("src", EscapeForAttribute(address)) + size +
            " border=\"0\" alt=\"\" style=\"display:block\"></td>";
 }
@@ -137,13 +143,17 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
     return text;
 }
 
+// What the box is, and the width its content has at most: the box's less
+// the insets at its sides, for pictures and tables made to fit it.
 std::string Heading(const EmailBox& box) {
     std::string heading = "<!-- Rounded box from Orbelle: " + std::to_string(box.settings.size.pixels) +
                           " pixel corners in " + ColorToHtml(box.settings.corner);
     if (box.borderWidth > 0) {
         heading += ", a " + std::to_string(box.borderWidth) + " pixel border in " + ColorToHtml(box.borderColour);
     }
-    return heading + ", at most " + std::to_string(box.width) + " pixels wide. -->" + std::string(kLine);
+    const BoxInsets insets = InsetsOf(box);
+    return heading + ", at most " + std::to_string(box.width) + " pixels wide, its content at most " +
+           std::to_string(box.width - insets.left - insets.right) + ". -->" + std::string(kLine);
 }
 
 // A CSS value of four sides or corners, one value when they are alike.
@@ -153,6 +163,9 @@ std::string FourSides(const std::string& a, const std::string& b, const std::str
 }
 
 // The one element that carries the box in clients that draw CSS corners.
+// Its overflow keeps the content's margins inside it, where a side without
+// padding would let them through to the page, and clips content wider than
+// the box to its rounded outline.
 std::string ModernBoxStyle(const EmailBox& box) {
     const BoxInsets insets = InsetsOf(box);
     const int n = box.settings.size.pixels, border = box.borderWidth;
@@ -164,7 +177,8 @@ std::string ModernBoxStyle(const EmailBox& box) {
     style += ";border-radius:" + FourSides(radius(BoxCorner::TopLeft), radius(BoxCorner::TopRight),
                                            radius(BoxCorner::BottomRight), radius(BoxCorner::BottomLeft));
     return style + ";padding:" + FourSides(Pixels(insets.top - border), Pixels(insets.right - border),
-                                           Pixels(insets.bottom - border), Pixels(insets.left - border));
+                                           Pixels(insets.bottom - border), Pixels(insets.left - border)) +
+           ";overflow:hidden";
 }
 
 std::string Hybrid(const EmailBox& box, const TileAddress& tileAddress) {

@@ -13,6 +13,11 @@
 //     s square, b blocked (an N x N square of the page, where an image did
 //     not load); WIDTH the box's width in CSS pixels, or 0 not to check it.
 //     Prints "box X Y W H", the box's place in device pixels.
+//   box_check joined SHOT PAGE TOP BOTTOM N SCALE
+//     Two boxes one straight above the other, the upper of colour TOP, the
+//     lower of BOTTOM (RRGGBB), with corners of at most N CSS pixels: in every
+//     column between the corners, no pixel of the page (#RRGGBB) from the
+//     upper box's top to the lower one's bottom. Prints "joined X Y W H".
 //   box_check same A B
 //     The two screenshots are alike in every pixel.
 //   box_check same A B RINGWIDTH N SCALE CORNERS X Y W H
@@ -96,14 +101,10 @@ bool ReadPage(const char* path, const Screenshot& like, Screenshot& page) {
     return true;
 }
 
-int Outline(char** argv) {
-    Screenshot shot, page;
-    if (!ReadScreenshot(argv[0], shot) || !ReadPage(argv[1], shot, page)) return 2;
-    const Rgb fill = Hex(argv[2]), border = Hex(argv[3]);
-    const double scale = std::atof(argv[6]);
-    Box box{shot.width, shot.height, -1, -1, std::atof(argv[5]) * scale, std::atof(argv[4]) * scale, argv[7]};
-    const int width = std::atoi(argv[8]);
-    if (box.corners.size() != 4) return 2;
+// The rectangle round every pixel that differs from the page, x1 and y1 past
+// the last; x1 < 0 when there is none.
+Box AllThatIsNotThePage(const Screenshot& shot, const Screenshot& page) {
+    Box box{shot.width, shot.height, -1, -1, 0, 0, "ssss"};
     for (int y = 0; y < shot.height; ++y) {
         for (int x = 0; x < shot.width; ++x) {
             if (std::equal(shot.At(x, y), shot.At(x, y) + 3, page.At(x, y))) continue;
@@ -111,6 +112,20 @@ int Outline(char** argv) {
             box.y0 = std::min(box.y0, y), box.y1 = std::max(box.y1, y + 1);
         }
     }
+    return box;
+}
+
+int Outline(char** argv) {
+    Screenshot shot, page;
+    if (!ReadScreenshot(argv[0], shot) || !ReadPage(argv[1], shot, page)) return 2;
+    const Rgb fill = Hex(argv[2]), border = Hex(argv[3]);
+    const double scale = std::atof(argv[6]);
+    Box box = AllThatIsNotThePage(shot, page);
+    box.radius = std::atof(argv[5]) * scale;
+    box.border = std::atof(argv[4]) * scale;
+    box.corners = argv[7];
+    const int width = std::atoi(argv[8]);
+    if (box.corners.size() != 4) return 2;
     if (box.x1 < 0) {
         std::fprintf(stderr, "no box in the screenshot\n");
         return 1;
@@ -156,6 +171,38 @@ int Outline(char** argv) {
     return 0;
 }
 
+int Joined(char** argv) {
+    Screenshot shot, page;
+    if (!ReadScreenshot(argv[0], shot) || !ReadPage(argv[1], shot, page)) return 2;
+    const Rgb top = Hex(argv[2]), bottom = Hex(argv[3]);
+    const int corner = int(std::ceil(std::atof(argv[4]) * std::atof(argv[5])));
+    const Box both = AllThatIsNotThePage(shot, page);
+    if (both.x1 < 0) {
+        std::fprintf(stderr, "no box in the screenshot\n");
+        return 1;
+    }
+    if (both.y1 >= shot.height) Fail("the lower box runs off the screenshot");
+    if (both.x1 - both.x0 <= 2 * corner) Fail("no column between the corners");
+    const int middle = (both.x0 + both.x1) / 2;
+    if (!Near(shot.At(middle, both.y0), top, 2)) Fail("the upper box is not of its colour" + At(middle, both.y0));
+    if (!Near(shot.At(middle, both.y1 - 1), bottom, 2)) {
+        Fail("the lower box is not of its colour" + At(middle, both.y1 - 1));
+    }
+    for (int x = both.x0 + corner; x < both.x1 - corner; ++x) {
+        for (int y = both.y0; y < both.y1; ++y) {
+            const bool pageShows = std::equal(shot.At(x, y), shot.At(x, y) + 3, page.At(x, y));
+            if (pageShows) Fail("the page between the boxes" + At(x, y));
+        }
+    }
+    if (failures > 0) {
+        std::fprintf(stderr, "%d problems; the boxes are at %d,%d, %dx%d\n", failures, both.x0, both.y0,
+                     both.x1 - both.x0, both.y1 - both.y0);
+        return 1;
+    }
+    std::printf("joined %d %d %d %d\n", both.x0, both.y0, both.x1 - both.x0, both.y1 - both.y0);
+    return 0;
+}
+
 int Same(int argc, char** argv) {
     Screenshot a, b;
     if (!ReadScreenshot(argv[0], a) || !ReadPage(argv[1], a, b)) return 2;
@@ -187,9 +234,11 @@ int Same(int argc, char** argv) {
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "outline" && argc == 11) return Outline(argv + 2);
+    if (command == "joined" && argc == 8) return Joined(argv + 2);
     if (command == "same" && (argc == 4 || argc == 12)) return Same(argc - 2, argv + 2);
     std::fprintf(stderr,
                  "usage: box_check outline SHOT PAGE BOX BORDER B N SCALE CORNERS WIDTH\n"
+                 "       box_check joined SHOT PAGE TOP BOTTOM N SCALE\n"
                  "       box_check same A B [RINGWIDTH N SCALE CORNERS X Y W H]\n");
     return 2;
 }

@@ -187,6 +187,51 @@ TEST(BoxCorners, OnlyTheRoundedCornersGetTilesInTheirOrder) {
     }
 }
 
+// Tiles are named for what they show: two boxes whose tiles differ keep each
+// its own in one folder, the second overwriting none of the first's; two
+// whose tiles are alike (PNG on different pages) share them.
+TEST(BoxCorners, BoxesWithTilesOfTheirOwnShareAFolderWithoutOverwritingEachOther) {
+    const EmailBox plain{.settings = {.background = kBackground, .corner = kBox, .size = CornerSize{12},
+                                      .format = TileFormat::Png}};
+    const auto with = [&](auto change) {
+        EmailBox box = plain;
+        change(box);
+        return box;
+    };
+    const EmailBox ring = with([](EmailBox& b) { b.borderWidth = 1; });
+    const EmailBox jpeg = with([](EmailBox& b) { b.settings.format = TileFormat::Jpeg; });
+    struct Case {
+        const char* differ;
+        EmailBox first, second;
+        std::size_t files;
+    };
+    const Case cases[] = {
+        {"a 1-pixel ring and none", plain, ring, 8},
+        {"rings of 1 and 2 pixels", ring, with([](EmailBox& b) { b.borderWidth = 2; }), 8},
+        {"rings of two colours", ring, with([](EmailBox& b) { b.borderWidth = 1, b.borderColour = kBorder; }), 8},
+        {"densities 1 and 2", plain, with([](EmailBox& b) { b.settings.density = 2; }), 8},
+        {"sizes 12 and 13", plain, with([](EmailBox& b) { b.settings.size = CornerSize{13}; }), 8},
+        {"the box's colours", plain, with([](EmailBox& b) { b.settings.corner = kBorder; }), 8},
+        {"PNG and JPEG", plain, jpeg, 8},
+        {"JPEG on two pages", jpeg,
+         with([](EmailBox& b) { b.settings.format = TileFormat::Jpeg, b.settings.background = kWhite; }), 8},
+        {"nothing but PNG's page", plain, with([](EmailBox& b) { b.settings.background = kWhite; }), 4},
+    };
+    for (const Case& c : cases) {
+        TestFolder folder;
+        MakeBoxCornersIn(folder.path(), c.first);
+        std::vector<Bytes> firsts;
+        for (const BoxCorner corner : kBoxCorners) firsts.push_back(ReadWholeFile(folder / TileName(c.first, corner)));
+        MakeBoxCornersIn(folder.path(), c.second);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), std::ptrdiff_t(c.files))
+            << c.differ;
+        for (const BoxCorner corner : kBoxCorners) {
+            EXPECT_EQ(ReadWholeFile(folder / TileName(c.first, corner)), firsts[std::size_t(corner)])
+                << c.differ << ", " << BoxCornerName(corner);
+        }
+    }
+}
+
 TEST(BoxCorners, ATileThatCannotBeWrittenEndsTheSetAndEarlierTilesStay) {
     const EmailBox box{.settings = {.size = CornerSize{8}}};
     TestFolder folder;

@@ -199,20 +199,47 @@ int Number(const std::map<std::string, std::string>& attributes, const std::stri
     return found == attributes.end() ? otherwise : std::stoi(found->second);
 }
 
+// The content's row: as high as the content itself, or higher when a side
+// cell is taller (as Outlook may make a cell of one &nbsp;).
+struct ContentHeight {
+    int row, text;
+};
+
+// A plain cell's colour, given twice, since some clients keep only the
+// bgcolor attribute and others only the CSS: '?' when the two differ or one
+// is missing.
+char CellPaint(const std::map<std::string, std::string>& attributes, Colour border, Colour fill) {
+    static const std::regex css("background-color:(#[0-9A-F]{6})");
+    std::smatch m;
+    const std::string style = attributes.contains("style") ? attributes.at("style") : "";
+    const std::string fromCss = std::regex_search(style, m, css) ? m[1].str() : "";
+    const std::string fromAttribute = attributes.contains("bgcolor") ? attributes.at("bgcolor") : "";
+    if (fromCss.empty() && fromAttribute.empty()) return '.';
+    if (fromCss != fromAttribute) return '?';
+    return fromCss == ColorToHtml(border) ? 'K' : fromCss == ColorToHtml(fill) ? 'C' : '?';
+}
+
 // The innermost table round the content, laid out as a browser lays out a
 // table of fixed sizes, drawn one character to a CSS pixel: 'K' the border's
 // colour, 'C' the box's, '.' no colour, '1' to '4' the corner images in
-// BoxCorner order; the content row contentHeight high, a middle column
-// without a width as wide as the table's width leaves. Every cell must fit
-// its slots exactly and every slot be filled once.
-std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, int contentHeight, Colour border,
+// BoxCorner order, 'T' the content's text; the content row height.row high,
+// its text height.text high where its cell's vertical alignment puts it, a
+// middle column without a width as wide as the table's width leaves. The
+// table must collapse its cells' borders, as Outlook otherwise opens gaps
+// between them; every cell must fit its slots exactly and every slot be
+// filled once.
+std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, ContentHeight height, Colour border,
                                     Colour fill) {
     const std::size_t content = reading.find("<!-- your content here -->");
     const std::size_t start = reading.rfind("<table", content);
     const std::string table = reading.substr(start, reading.find("</table>", content) - start);
+    const auto tableAttributes = AttributesOf(table.substr(0, table.find('>')));
+    EXPECT_EQ(tableAttributes.at("style"), "border-collapse:collapse") << "gaps between the cells in Outlook";
+    for (const char* none : {"border", "cellpadding", "cellspacing"}) EXPECT_EQ(tableAttributes.at(none), "0") << none;
     struct Cell {
         int row, column, rows, columns, width, height;
         char paint;
+        bool content, atTop;
     };
     std::vector<Cell> cells;
     std::vector<std::vector<bool>> taken;
@@ -226,17 +253,16 @@ std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, 
         for (auto m = std::sregex_iterator(line.begin(), line.end(), cellPattern); m != std::sregex_iterator(); ++m) {
             const auto attributes = AttributesOf((*m)[1]);
             const std::string inside = (*m)[2];
-            char paint = '.';
-            if (attributes.contains("bgcolor")) {
-                paint = attributes.at("bgcolor") == ColorToHtml(border) ? 'K' : attributes.at("bgcolor") == ColorToHtml(fill) ? 'C' : '?';
-            }
+            char paint = CellPaint(attributes, border, fill);
             for (const BoxCorner corner : kBoxCorners) {
                 if (inside.find(std::string("-") + BoxCornerName(corner) + ".") != std::string::npos) {
                     paint = char('1' + int(corner));
                 }
             }
+            const bool holdsContent = inside.find("<!-- your content here -->") != std::string::npos;
             Cell cell{row, 0, Number(attributes, "rowspan", 1), Number(attributes, "colspan", 1),
-                      Number(attributes, "width", -1), Number(attributes, "height", -1), paint};
+                      Number(attributes, "width", -1), Number(attributes, "height", -1), paint, holdsContent,
+                      attributes.contains("valign") && attributes.at("valign") == "top"};
             auto& slots = taken[std::size_t(row)];
             while (column < int(slots.size()) && slots[std::size_t(column)]) ++column;
             cell.column = column;
@@ -259,7 +285,7 @@ std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, 
     std::vector<int> widths(columnCount, -1), heights(taken.size(), -1);
     for (const Cell& cell : cells) {
         if (cell.columns == 1 && cell.width >= 0) widths[std::size_t(cell.column)] = cell.width;
-        if (cell.rows == 1) heights[std::size_t(cell.row)] = cell.height >= 0 ? cell.height : contentHeight;
+        if (cell.rows == 1) heights[std::size_t(cell.row)] = cell.height >= 0 ? cell.height : height.row;
     }
     int known = 0;
     for (const int width : widths) known += std::max(width, 0);
@@ -283,6 +309,12 @@ std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, 
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) drawn[std::size_t(y)][std::size_t(x)] = cell.paint;
         }
+        if (!cell.content) continue;
+        // A cell's content is in its middle unless it says otherwise.
+        const int textTop = cell.atTop ? y0 : y0 + (y1 - y0 - height.text) / 2;
+        for (int y = textTop; y < textTop + height.text; ++y) {
+            for (int x = x0; x < x1; ++x) drawn[std::size_t(y)][std::size_t(x)] = 'T';
+        }
     }
     for (const auto& marks : taken) {
         EXPECT_EQ(marks.size(), columnCount);
@@ -293,18 +325,22 @@ std::vector<std::string> DrawnTable(const std::string& reading, int tableWidth, 
 
 // The box as it should be, drawn as DrawnTable draws: the insets N at a side
 // one of whose corners is rounded and the border's width elsewhere, the
-// rounded corners N x N images, the border round the rest.
-std::vector<std::string> ExpectedBox(const EmailBox& box, int contentHeight) {
+// rounded corners N x N images, the border round the rest, the content's
+// text at the top of the space inside the insets.
+std::vector<std::string> ExpectedBox(const EmailBox& box, ContentHeight content) {
     const int n = box.settings.size.pixels, border = box.borderWidth;
     const auto inset = [&](BoxCorner a, BoxCorner b) { return box.IsRounded(a) || box.IsRounded(b) ? n : border; };
     const int top = inset(BoxCorner::TopLeft, BoxCorner::TopRight);
     const int bottom = inset(BoxCorner::BottomLeft, BoxCorner::BottomRight);
-    const int width = box.width, height = top + contentHeight + bottom;
+    const int left = inset(BoxCorner::TopLeft, BoxCorner::BottomLeft);
+    const int right = inset(BoxCorner::TopRight, BoxCorner::BottomRight);
+    const int width = box.width, height = top + content.row + bottom;
     std::vector<std::string> drawn(std::size_t(height), std::string(std::size_t(width), 'C'));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             char& pixel = drawn[std::size_t(y)][std::size_t(x)];
             if (x < border || y < border || x >= width - border || y >= height - border) pixel = 'K';
+            if (x >= left && x < width - right && y >= top && y < top + content.text) pixel = 'T';
             const bool left = x < n, right = x >= width - n, above = y < n, below = y >= height - n;
             for (const BoxCorner corner : kBoxCorners) {
                 const bool here = corner == BoxCorner::TopLeft      ? left && above
@@ -330,7 +366,8 @@ EmailBox BoxOf(int pixels, int density, int border, const char* rounded, Snippet
 
 // Classic Outlook's table draws the box: its straight edges plain cells of
 // the box's and the border's colours, each rounded corner one image of N x N,
-// with any content height; in the images style every client reads it.
+// with any content height; in the images style every client reads it, at
+// the box's width or narrower.
 TEST(Snippet, ClassicOutlooksTableDrawsTheBoxWithImagesOnlyAtRoundedCorners) {
     const EmailBox boxes[] = {
         BoxOf(12, 1, 0, "rrrr", SnippetStyle::Hybrid),
@@ -344,18 +381,28 @@ TEST(Snippet, ClassicOutlooksTableDrawsTheBoxWithImagesOnlyAtRoundedCorners) {
     for (const EmailBox& box : boxes) {
         const std::string snippet = SnippetText(box, BoxTileNamesOf(box), "https://example.com/mail/");
         const std::string name = TileName(box, BoxCorner::TopLeft);
-        for (const int contentHeight : {0, 1, 260}) {
-            const auto drawn = DrawnTable(ClassicReading(snippet), box.width, contentHeight, kBorder, kCorner);
-            EXPECT_EQ(drawn, ExpectedBox(box, contentHeight)) << name << " with content " << contentHeight;
+        // No content, a line of one pixel, and 20 pixels beside a taller side.
+        for (const ContentHeight content : {ContentHeight{0, 0}, {1, 1}, {260, 20}}) {
+            const auto drawn = DrawnTable(ClassicReading(snippet), box.width, content, kBorder, kCorner);
+            EXPECT_EQ(drawn, ExpectedBox(box, content)) << name << " with content " << content.row;
             if (box.style == SnippetStyle::Images) {
-                EXPECT_EQ(DrawnTable(ModernReading(snippet), box.width, contentHeight, kBorder, kCorner), drawn) << name;
+                EXPECT_EQ(DrawnTable(ModernReading(snippet), box.width, content, kBorder, kCorner), drawn) << name;
+                // On a screen of half the width, a phone's for 600, the same
+                // box narrower: only the middle column gives way.
+                EmailBox narrow = box;
+                narrow.width = std::max(2 * box.settings.size.pixels, box.width / 2);
+                EXPECT_EQ(DrawnTable(ModernReading(snippet), narrow.width, content, kBorder, kCorner),
+                          ExpectedBox(narrow, content))
+                    << name << " at " << narrow.width;
             }
         }
     }
 }
 
 // Each image: its tile's absolute address, its size in CSS pixels at either
-// density, and what Outlook needs to show a small image without a gap.
+// density, and what Outlook needs to show a small image without a gap and
+// uncropped: no text line in its cell, the line exactly the image's height
+// (Outlook crops an inline image to its line, to nothing at a height of 0).
 TEST(Snippet, CornerImagesCarryTheirAddressSizeAndWhatOutlookNeeds) {
     const EmailBox boxes[] = {
         BoxOf(16, 2, 0, "rrrr", SnippetStyle::Hybrid), BoxOf(41, 1, 2, "rsrs", SnippetStyle::Images),
@@ -374,7 +421,7 @@ TEST(Snippet, CornerImagesCarryTheirAddressSizeAndWhatOutlookNeeds) {
             EXPECT_EQ(image["border"], "0");
             EXPECT_EQ(image["style"], "display:block");
             EXPECT_NE(std::string((*m)[2]).find(" alt=\"\""), std::string::npos);
-            EXPECT_EQ(cellAttributes.at("style"), "font-size:0;line-height:0;mso-line-height-rule:exactly");
+            EXPECT_EQ(cellAttributes.at("style"), "font-size:0;line-height:" + n + "px;mso-line-height-rule:exactly");
             EXPECT_EQ(cellAttributes.at("width"), n);
             EXPECT_EQ(cellAttributes.at("height"), n);
             EXPECT_FALSE(cellAttributes.contains("bgcolor")) << "the tile's outside shows the page";
@@ -390,7 +437,8 @@ TEST(Snippet, CornerImagesCarryTheirAddressSizeAndWhatOutlookNeeds) {
 
 // Hybrid: every other client reads one element with the box's colour, the
 // border as a CSS border, each corner's radius, and the insets as padding
-// inside the border, at most box.width wide with them; no image, no table.
+// inside the border, at most box.width wide with them, its overflow hidden;
+// no image, no table.
 TEST(Snippet, HybridGivesOtherClientsOneElementWithBorderRadius) {
     struct Case {
         EmailBox box;
@@ -398,15 +446,22 @@ TEST(Snippet, HybridGivesOtherClientsOneElementWithBorderRadius) {
     };
     const Case cases[] = {
         {BoxOf(12, 1, 0, "rrrr", SnippetStyle::Hybrid),
-         "max-width:576px;background-color:#ABCDEF;border-radius:12px;padding:12px"},
+         "max-width:576px;background-color:#ABCDEF;border-radius:12px;padding:12px;overflow:hidden"},
         {BoxOf(16, 2, 3, "rrrr", SnippetStyle::Hybrid),
-         "max-width:568px;background-color:#ABCDEF;border:3px solid #2040A0;border-radius:16px;padding:13px"},
+         "max-width:568px;background-color:#ABCDEF;border:3px solid #2040A0;border-radius:16px;padding:13px;"
+         "overflow:hidden"},
         {BoxOf(20, 1, 2, "rrss", SnippetStyle::Hybrid, 320),
          "max-width:280px;background-color:#ABCDEF;border:2px solid #2040A0;border-radius:20px 20px 0 0;"
-         "padding:18px 18px 0 18px"},
+         "padding:18px 18px 0 18px;overflow:hidden"},
         {BoxOf(30, 1, 0, "srrs", SnippetStyle::Hybrid, 480),
-         "max-width:420px;background-color:#ABCDEF;border-radius:0 30px 0 30px;padding:30px"},
-        {BoxOf(10, 1, 0, "ssss", SnippetStyle::Hybrid, 100), "max-width:100px;background-color:#ABCDEF;border-radius:0;padding:0"},
+         "max-width:420px;background-color:#ABCDEF;border-radius:0 30px 0 30px;padding:30px;overflow:hidden"},
+        // Square on the right: each side's padding from its own inset, as
+        // Outlook's table has it (18px 0 18px 18px).
+        {BoxOf(20, 1, 2, "rsrs", SnippetStyle::Hybrid),
+         "max-width:578px;background-color:#ABCDEF;border:2px solid #2040A0;border-radius:20px 0 0 20px;"
+         "padding:18px 0 18px 18px;overflow:hidden"},
+        {BoxOf(10, 1, 0, "ssss", SnippetStyle::Hybrid, 100),
+         "max-width:100px;background-color:#ABCDEF;border-radius:0;padding:0;overflow:hidden"},
     };
     for (const Case& c : cases) {
         const std::string snippet = SnippetText(c.box, BoxTileNamesOf(c.box), "https://example.com/");
@@ -417,6 +472,26 @@ TEST(Snippet, HybridGivesOtherClientsOneElementWithBorderRadius) {
         EXPECT_EQ(Count(modern, "<img"), 0u);
         EXPECT_EQ(Count(ClassicReading(snippet), "<div"), 0u);
         EXPECT_EQ(Count(ClassicReading(snippet), "border-radius"), 0u);
+    }
+}
+
+// The fragment's first line says what the box is, in its colours, and how
+// wide the content inside the insets may be.
+TEST(Snippet, OpensWithACommentThatSaysWhatTheBoxIsAndTheContentsWidth) {
+    const std::pair<EmailBox, const char*> cases[] = {
+        {BoxOf(12, 1, 0, "rrrr", SnippetStyle::Hybrid),
+         "12 pixel corners in #ABCDEF, at most 600 pixels wide, its content at most 576."},
+        {BoxOf(16, 2, 3, "rrrr", SnippetStyle::Images, 480),
+         "16 pixel corners in #ABCDEF, a 3 pixel border in #2040A0, at most 480 pixels wide, its content at most 448."},
+        {BoxOf(20, 1, 2, "rsrs", SnippetStyle::Hybrid),
+         "20 pixel corners in #ABCDEF, a 2 pixel border in #2040A0, at most 600 pixels wide, its content at most 578."},
+        {BoxOf(10, 1, 4, "ssss", SnippetStyle::Images, 100),
+         "10 pixel corners in #ABCDEF, a 4 pixel border in #2040A0, at most 100 pixels wide, its content at most 92."},
+    };
+    for (const auto& [box, says] : cases) {
+        const std::string snippet = SnippetText(box, BoxTileNamesOf(box), "https://example.com/");
+        EXPECT_EQ(snippet.substr(0, snippet.find("\r\n")),
+                  "<!-- Rounded box from Orbelle: " + std::string(says) + " -->");
     }
 }
 

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
+#include <set>
 #include <tuple>
 
 namespace orbelle::test {
@@ -233,6 +235,33 @@ TEST(OrbelleMake, ABadSizeFormatOrAddressExitsTwoNamingTheOptionBeforeAnythingIs
         EXPECT_EQ(run.out, "") << option;
         EXPECT_TRUE(run.err.starts_with(std::string("orbelle-make: ") + option + " takes ")) << run.err;
         EXPECT_EQ(FilesIn(folder.path()), 0u) << option;
+    }
+}
+
+// A colour typed with its "#" unquoted: the shell drops it and the rest of
+// the line, so the option comes last with no value. Every option that --help
+// says takes a COLOUR tells the user to quote it.
+TEST(OrbelleMake, EveryColourOptionWhoseValueTheShellAteSaysToQuoteIt) {
+    TestFolder folder;
+    const std::string help = RunMake(folder.path(), {"--help"}).out;
+    static const std::regex colourOption("(--[a-z-]+) COLOUR");
+    std::set<std::string> options;
+    for (auto m = std::sregex_iterator(help.begin(), help.end(), colourOption); m != std::sregex_iterator(); ++m) {
+        options.insert((*m)[1]);
+    }
+    EXPECT_FALSE(options.empty()) << help;
+    for (const std::string& option : options) {
+        const std::string typed = "--snippet https://example.com/m/ " + option + " #2040A0 box";
+        // The redirections first, as the rest of the line is the comment.
+        const std::string command = "cd '" + folder.path() + "' && '" ORBELLE_MAKE "' >.out 2>.err " + typed;
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << typed;
+        EXPECT_EQ(ReadText(folder / ".err"), "orbelle-make: " + option +
+                                                 " needs a value; a colour that starts with # must be quoted, as in " +
+                                                 option + " '#FFFFFF', or the shell drops it and the rest of the line "
+                                                 "as a comment (see orbelle-make --help)\n")
+            << typed;
+        EXPECT_EQ(ReadText(folder / ".out"), "") << typed;
     }
 }
 

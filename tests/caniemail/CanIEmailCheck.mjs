@@ -104,17 +104,24 @@ const kRules = [
   [/Only works on the `<table>` tag/, (use) => (on(use) === 'table' ? '' : `on a <${on(use)}>`)],
   [/Shorthand for setting elliptical borders/, (use) => ((use.value ?? '').includes('/') ? `uses ${use.value}` : '')],
   [/`display:none` does not inherit/, (use) => (use.value === 'none' ? 'uses display:none' : '')],
-  // Images shown as blocks elsewhere; Word keeps them gap-free by their
-  // cell's font-size and line-height of 0 instead.
+  // Images shown as blocks elsewhere; Word keeps them gap-free and whole by
+  // their cell instead: no font, and a line exactly the image's height.
   [/Only supports `display:none` \(but not on `<img>`\)/, (use) => {
     const cell = use.element?.parent?.declarations ?? {};
-    return on(use) === 'img' && cell['font-size'] === '0' && cell['line-height'] === '0'
+    return on(use) === 'img' && cell['font-size'] === '0' &&
+      cell['line-height'] === `${use.element.attributes.height}px` && cell['mso-line-height-rule'] === 'exactly'
       ? '' : `display:${use.value} on a <${on(use)}> whose cell does not close the gap`;
   }],
   [/`em` and `px` units behave weirdly/, (use) =>
     use.element?.declarations['mso-line-height-rule'] === 'exactly' ? '' : 'without mso-line-height-rule:exactly'],
   [/Percentage width on `<img>` elements/, (use) =>
     on(use) === 'img' && (use.element.attributes.width ?? '').includes('%') ? 'a percentage on an <img>' : ''],
+  // overflow itself, not its logical longhands; and hidden, which never
+  // scrolls.
+  [/`overflow-block` & `overflow-inline` not supported/, (use) =>
+    (use.feature === 'css-overflow' ? '' : `uses ${use.feature}`)],
+  [/Cannot scroll through to hidden content/, (use) =>
+    (use.value === 'hidden' ? '' : `overflow:${use.value}, which would scroll`)],
   // Every size is an attribute: at 120 DPI the box keeps its shape, unscaled.
   [/Sizes set in attributes don't scale in 120 dpi mode/, () => ''],
   // Word leaves the width to the table of that width round the element.
