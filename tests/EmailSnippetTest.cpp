@@ -586,7 +586,8 @@ std::string PreviewFragment(const EmailBox& box, const std::string& page) {
 // The panel drawn as DrawnTable draws, the sample text standing for the content.
 std::vector<std::string> DrawnPanel(const std::string& panel, const EmailBox& box, Colour border, Colour fill) {
     static const std::regex sample(R"re(<p style="[^"]*">[^<]*</p>)re");
-    return DrawnTable(std::regex_replace(panel, sample, "<!-- your content here -->"), box.width, 20, border, fill);
+    return DrawnTable(std::regex_replace(panel, sample, "<!-- your content here -->"), box.width, {20, 20}, border,
+                      fill);
 }
 
 // Each panel is its reading of the fragment: modern clients the CSS box;
@@ -611,7 +612,7 @@ TEST(SnippetPreview, EachPanelIsItsReadingOfTheFragment) {
                 EXPECT_EQ(Count(modern, "<img"), 0u);
                 EXPECT_EQ(Count(modern, "border-radius:"), 1u);
             }
-            const auto drawn = ExpectedBox(box, 20);
+            const auto drawn = ExpectedBox(box, {20, 20});
             EXPECT_EQ(DrawnPanel(pictures, box, kBorder, kCorner), drawn);
 
             const std::string blocked = PanelOf(page, "blocked-" + shade);
