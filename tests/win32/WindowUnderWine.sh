@@ -82,17 +82,16 @@ check_screen() {
     "$(winpath "$work/program/_tmp")" "$background" "$corner" "$size" || fail "the screenshot $name.png differs"
 }
 
-# The colour dialog's own fields: its custom part opened, red, green and blue
-# typed in.
+# The colour dialog's own fields: its custom part opened, red typed in, Tab
+# to green and to blue (Tab selects a field's text, which typing replaces).
+# Alt+B would go to "Basic Colors", which shares its key with "Blue".
 type_colour() {
-  keys_to Color alt+d
-  local field value
-  for field in r g b; do
-    value=$1
-    shift
-    keys_to Color "alt+$field" ctrl+a
-    type_into "$value"
-  done
+  keys_to Color alt+d alt+r ctrl+a
+  type_into "$1"
+  xdotool key Tab
+  type_into "$2"
+  xdotool key Tab
+  type_into "$3"
 }
 
 # The save dialog's name field, then Save.
@@ -153,14 +152,14 @@ case $case in
   CreateCorners)
     # The program for HTML files is a stand-in that notes what it opens.
     cp "$helpers/record_argument.exe" "$work/program/"
-    wine reg add 'HKCU\Software\Classes\.html' /ve /d OrbelleTestPage /f >/dev/null
-    wine reg add 'HKCU\Software\Classes\OrbelleTestPage\shell\open\command' /ve \
+    wine reg add 'HKCR\.html' /ve /d OrbelleTestPage /f >/dev/null
+    wine reg add 'HKCR\OrbelleTestPage\shell\open\command' /ve \
       /d "\"$(winpath "$work/program/record_argument.exe")\" \"%1\"" /f >/dev/null
     start_window
     xdotool mousemove --window "$main" 110 288 click 1
     sleep 2
-    # From the keyboard: the focus is back on "Create corners", Enter presses it.
-    keys_to Orbelle Tab Tab Return
+    # From the keyboard: Tab from "Small" to "Create corners", Enter presses it.
+    keys_to Orbelle Tab Return
     save_as "$(winpath "$work/out/page")"
     wait_for "Do you want to view your table now?"
     keys_to Information n
@@ -186,7 +185,7 @@ case $case in
     [ "$(stat -c %Y "$work/out/page.html")" -gt 1000000000 ] || fail "Yes did not replace the page"
     keys_to Information y
     for _ in $(seq 60); do [ -s "$work/program/opened.txt" ] && break; sleep 0.5; done
-    grep -qixF "$(winpath "$work/out/page.html")" "$work/program/opened.txt" ||
+    tr -d '\r' <"$work/program/opened.txt" | grep -qixF "$(winpath "$work/out/page.html")" ||
       fail "the page was not opened: $(cat "$work/program/opened.txt" 2>/dev/null)"
     ;;
 
