@@ -4,8 +4,9 @@
 // every pixel of the visible preview set against the tile files, decoded by
 // the program's own JPEG reader. At 192 DPI every pixel of the layout is a
 // 2 x 2 block.
-//   screen_check SHOT.ppm LEFT TOP DPI TILES_FOLDER BACKGROUND CORNER large|small
-// BACKGROUND and CORNER are RRGGBB. Prints each difference; exits 1 on any.
+//   screen_check SHOT.ppm LEFT TOP DPI TILES_FOLDER BACKGROUND CORNER large|small focused|unfocused
+// BACKGROUND and CORNER are RRGGBB; the last word says whether "Create
+// corners" has the focus. Prints each difference; exits 1 on any.
 #include "JpegCodec.h"
 #include "RgbImage.h"
 
@@ -210,8 +211,8 @@ void CheckPreview(Check& check, const std::filesystem::path& folder, bool large,
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 9) {
-        std::fprintf(stderr, "usage: screen_check SHOT.ppm LEFT TOP DPI TILES BACKGROUND CORNER large|small\n");
+    if (argc != 10) {
+        std::fprintf(stderr, "usage: screen_check SHOT.ppm LEFT TOP DPI TILES BACKGROUND CORNER large|small focused|unfocused\n");
         return 2;
     }
     try {
@@ -229,9 +230,10 @@ int main(int argc, char** argv) {
         CheckLogo(check);
         CheckPencil(check, 112, 168);
         CheckPencil(check, 112, 224);
-        // "Create corners" has the focus: its border is the focus colour.
-        check.Expect(100, 312, 0x2f6fd0, "focused button's top edge");
-        check.Expect(100, 336, 0x2f6fd0, "focused button's bottom edge");
+        // "Create corners" shows the focus by its border's colour.
+        const Rgb border = std::string(argv[9]) == "focused" ? 0x2f6fd0 : kShadow;
+        check.Expect(100, 312, border, "button's top edge");
+        check.Expect(100, 336, border, "button's bottom edge");
         CheckPreview(check, argv[5], std::string(argv[8]) == "large", corner);
         if (check.failures != 0) {
             std::printf("%d differences\n", check.failures);

@@ -71,15 +71,22 @@ start_window() {
 # The window's client area lies where its X window does (Wine draws no frame
 # without a window manager); checks a screenshot of the whole screen.
 check_screen() {
-  local dpi=$1 background=$2 corner=$3 size=$4 name=$5 X Y WIDTH HEIGHT SCREEN WINDOW
+  local dpi=$1 background=$2 corner=$3 size=$4 name=$5 focus=${6:-focused} X Y WIDTH HEIGHT SCREEN WINDOW
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$main")"
   [ "$WIDTH" -eq $((402 * dpi / 96)) ] && [ "$HEIGHT" -eq $((390 * dpi / 96)) ] ||
     fail "the client area is $WIDTH x $HEIGHT at $dpi DPI"
-  import -window root -depth 8 "$work/shot.ppm"
-  convert "$work/shot.ppm" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$shots/$name.png"
-  wine "$helpers/screen_check.exe" "$(winpath "$work/shot.ppm")" "$X" "$Y" "$dpi" \
-    "$(winpath "$work/program/_tmp")" "$background" "$corner" "$size" || fail "the screenshot $name.png differs"
+  # The window repaints once the preview's refresh is done: a few tries.
+  local try
+  for try in $(seq 10); do
+    import -window root -depth 8 "$work/shot.ppm"
+    convert "$work/shot.ppm" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$shots/$name.png"
+    wine "$helpers/screen_check.exe" "$(winpath "$work/shot.ppm")" "$X" "$Y" "$dpi" \
+      "$(winpath "$work/program/_tmp")" "$background" "$corner" "$size" "$focus" >"$work/check.log" && break
+    [ "$try" -lt 10 ] || { head -n 30 "$work/check.log"; fail "the screenshot $name.png differs"; }
+    sleep 1
+  done
+  cat "$work/check.log"
 }
 
 # The colour dialog's own fields: its custom part opened, red typed in, Tab
@@ -146,7 +153,7 @@ case $case in
     # The size switched by a click on "Small".
     xdotool mousemove --window "$main" 110 288 click 1
     sleep 2
-    check_screen 96 c03060 1428a0 small small-chosen
+    check_screen 96 c03060 1428a0 small small-chosen unfocused
     ;;
 
   CreateCorners)
