@@ -185,6 +185,14 @@ case $case in
     wait_gone "already exists"
     [ "$(count_of "Save As | ")" -eq 1 ] || fail "No to the question closed the save dialog"
     [ "$(stat -c %Y "$work/out/page.html")" -lt 1000000000 ] || fail "No replaced the page"
+    # Escape answers "No" too, though the system's Yes-and-No box has no
+    # Cancel button.
+    keys_to "Save As" Return
+    wait_for "already exists"
+    keys_to "Save As" Escape
+    wait_gone "already exists"
+    [ "$(count_of "Save As | ")" -eq 1 ] || fail "Escape to the question closed the save dialog"
+    [ "$(stat -c %Y "$work/out/page.html")" -lt 1000000000 ] || fail "Escape replaced the page"
     keys_to "Save As" Return
     wait_for "already exists"
     keys_to "Save As" y
