@@ -3,7 +3,7 @@
 // the etched frame, the logo, the pencil glyphs and the focused button, and
 // every pixel of the visible preview set against the tile files, decoded by
 // the program's own JPEG reader. At 192 DPI every pixel of the layout is a
-// 2 x 2 block.
+// 2 x 2 block; at 144 one or two screen pixels each way.
 //   screen_check SHOT.ppm LEFT TOP DPI TILES_FOLDER BACKGROUND CORNER large|small focused|unfocused
 // BACKGROUND and CORNER are RRGGBB; the last word says whether "Create
 // corners" has the focus. Prints each difference; exits 1 on any.
@@ -49,11 +49,15 @@ Shot ReadPpm(const char* path) {
     return shot;
 }
 
+// The screen pixels of layout pixel x at the window's DPI, as the window
+// places its edges: from x's scaled edge to the next one's.
+int Scaled(int x, int dpi) { return (x * dpi + 48) / 96; }
+
 struct Check {
     const Shot& shot;
     int left;
     int top;
-    int factor;  // screen pixels per layout pixel
+    int dpi;
     int failures = 0;
 
     Rgb Screen(int x, int y) const {
@@ -61,11 +65,19 @@ struct Check {
         return Rgb(pixel[0]) << 16 | Rgb(pixel[1]) << 8 | pixel[2];
     }
 
-    // Every screen pixel of the layout pixel (x, y) is the colour.
+    // At a whole number of screen pixels to a layout pixel, every screen
+    // pixel of the layout pixel (x, y) is the colour. At 150 % a pixel
+    // repeated to fit lies one screen pixel either way of the scaled edges,
+    // so only the one at the middle of its place is asked.
     void Expect(int x, int y, Rgb colour, const char* what) {
-        for (int dy = 0; dy < factor; ++dy) {
-            for (int dx = 0; dx < factor; ++dx) {
-                const Rgb shown = Screen(left + x * factor + dx, top + y * factor + dy);
+        const bool whole = dpi % 96 == 0;
+        const int fromX = whole ? Scaled(x, dpi) : (2 * x + 1) * dpi / 192;
+        const int fromY = whole ? Scaled(y, dpi) : (2 * y + 1) * dpi / 192;
+        const int toX = whole ? Scaled(x + 1, dpi) : fromX + 1;
+        const int toY = whole ? Scaled(y + 1, dpi) : fromY + 1;
+        for (int sy = fromY; sy < toY; ++sy) {
+            for (int sx = fromX; sx < toX; ++sx) {
+                const Rgb shown = Screen(left + sx, top + sy);
                 if (shown != colour) {
                     if (++failures <= 20) {
                         std::printf("%s: at (%d, %d) #%06x instead of #%06x\n", what, x, y,
@@ -77,7 +89,9 @@ struct Check {
         }
     }
 
-    Rgb At(int x, int y) const { return Screen(left + x * factor, top + y * factor); }
+    Rgb At(int x, int y) const {
+        return Screen(left + (2 * x + 1) * dpi / 192, top + (2 * y + 1) * dpi / 192);
+    }
 };
 
 Rgb TilePixel(const orbelle::RgbImage& tile, int x, int y) {
@@ -217,8 +231,8 @@ int main(int argc, char** argv) {
     }
     try {
         const Shot shot = ReadPpm(argv[1]);
-        Check check{shot, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]) / 96};
-        if (check.left + 402 * check.factor > shot.width || check.top + 390 * check.factor > shot.height) {
+        Check check{shot, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4])};
+        if (check.left + Scaled(402, check.dpi) > shot.width || check.top + Scaled(390, check.dpi) > shot.height) {
             std::printf("the window does not lie within the screenshot\n");
             return 1;
         }

@@ -4,7 +4,7 @@
 # drives it; window_texts (WindowTexts.cpp) reads which windows are open and
 # what they say, screen_check (ScreenCheck.cpp) the pixels of a screenshot.
 #   WindowUnderWine.sh CASE BUILD_PREFIX BUILD ORBELLE ORBELLE_MAKE HELPERS HOLD_OPEN
-# CASE: Layout96, Layout192, ColourAndSize, CreateCorners, HeldTile. The
+# CASE: Layout96, Layout144, Layout192, ColourAndSize, CreateCorners, HeldTile. The
 # screenshots are kept in the build's tests/win32/ folder.
 set -euo pipefail
 case=$1 build_prefix=$2 build=$3 orbelle=$4 make=$5 helpers=$6 hold_open=$7
@@ -124,7 +124,7 @@ make_reference() {
 }
 
 case $case in
-  Layout96 | Layout192)
+  Layout96 | Layout144 | Layout192)
     dpi=${case#Layout}
     set_dpi "$dpi"
     start_window
