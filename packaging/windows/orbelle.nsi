@@ -107,6 +107,8 @@ Function un.onUninstSuccess
   StrCpy $1 $1 4
   ${If} $0 == $TEMP
   ${AndIf} $1 == "~nsu"
+    ; Its working folder, not the copy's, which it could not remove.
+    SetOutPath "$TEMP"
     ExecShell "" "$SYSDIR\cmd.exe" '/c ping -n 3 127.0.0.1 >nul & del "$EXEPATH" & rmdir "$EXEDIR"' SW_HIDE
   ${EndIf}
 FunctionEnd
