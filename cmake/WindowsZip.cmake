@@ -5,10 +5,7 @@
 find_program(ORBELLE_GROFF groff REQUIRED)
 set(ORBELLE_WINDOWS_ZIP ${CMAKE_BINARY_DIR}/orbelle-make-${PROJECT_VERSION}-windows-x64.zip)
 set(ORBELLE_WINDOWS_STAGE ${CMAKE_BINARY_DIR}/windows-zip)
-set(ORBELLE_WINDOWS_PROGRAMS orbelle-make)
-if(TARGET orbelle)
-  list(APPEND ORBELLE_WINDOWS_PROGRAMS orbelle)
-endif()
+set(ORBELLE_WINDOWS_PROGRAMS orbelle orbelle-make)
 list(TRANSFORM ORBELLE_WINDOWS_PROGRAMS REPLACE ".+" "$<TARGET_FILE:\\0>" OUTPUT_VARIABLE program_files)
 list(JOIN program_files "$<SEMICOLON>" program_files)
 add_custom_command(

@@ -1,6 +1,7 @@
 ; The Windows installer, built by cmake/WindowsInstaller.cmake with NSIS:
 ;   makensis -DVERSION=1.0 -DFILE_VERSION=1.0.0.0 "-DPUBLISHER=The Orbelle developers"
-;            -DFILES=<folder of the zip's files> -DOUTFILE=<setup.exe> orbelle.nsi
+;            -DFILES=<folder of the zip's files> -DICON=<the window's orbelle.ico>
+;            -DOUTFILE=<setup.exe> orbelle.nsi
 ; It installs for the current user alone, without administrator rights, into
 ; %LOCALAPPDATA%\Programs\Orbelle, and registers its uninstaller under the
 ; user's Apps. /S installs and uninstalls without a question.
@@ -34,6 +35,8 @@ VIAddVersionKey FileDescription "${PRODUCT} ${VERSION} Setup"
 VIAddVersionKey CompanyName "${PUBLISHER}"
 VIAddVersionKey LegalCopyright "MIT licence"
 
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -44,9 +47,7 @@ VIAddVersionKey LegalCopyright "MIT licence"
 ; The files, in the one list that installing and uninstalling both read, so
 ; that the uninstaller removes exactly what was installed.
 !macro ForEachFile DO
-!ifdef WINDOW
   !insertmacro ${DO} orbelle.exe
-!endif
   !insertmacro ${DO} orbelle-make.exe
   !insertmacro ${DO} README.txt
   !insertmacro ${DO} MANUAL.txt
@@ -64,15 +65,13 @@ Section
   SetOutPath "$INSTDIR"
   !insertmacro ForEachFile InstallFile
   WriteUninstaller "$INSTDIR\uninstall.exe"
-!ifdef WINDOW
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\orbelle.exe" "" "$INSTDIR\orbelle.exe" 0
-  WriteRegStr HKCU "${UNINSTALL_KEY}" DisplayIcon "$INSTDIR\orbelle.exe,0"
-!endif
 
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegStr HKCU "${UNINSTALL_KEY}" DisplayName "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" DisplayVersion "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" Publisher "${PUBLISHER}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" DisplayIcon "$INSTDIR\orbelle.exe,0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" InstallLocation "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" UninstallString '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" QuietUninstallString '"$INSTDIR\uninstall.exe" /S'
