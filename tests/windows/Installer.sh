@@ -170,9 +170,8 @@ wait_for_wine 60
 snapshot after
 # What the user made stays: the file _tmp, and with it its folders.
 if [ "$case_name" = blocked ]; then
-  for made in "$local_app_data/Programs" "$install_folder" "$install_folder/_tmp"; do
-    [ -d "$made" ] && type=d || type=f
-    echo "./${made#"$profile"/} $type"
+  for made in "$local_app_data/Programs d" "$install_folder d" "$install_folder/_tmp f"; do
+    echo "./${made#"$profile"/}"
   done >>"$scratch/before.files"
   LC_ALL=C sort -o "$scratch/before.files" "$scratch/before.files"
 fi
