@@ -40,6 +40,9 @@ VIAddVersionKey LegalCopyright "MIT licence"
 !define MUI_ABORTWARNING
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\orbelle.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Start Orbelle"
+!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE English
