@@ -1,0 +1,48 @@
+// Prints what a screen reader would read of every visible top-level window
+// of this Wine session (one line a window: its caption, then the texts of
+// its child controls, separated by " | "), so that a test can tell which
+// dialogs and boxes are open and what they say.
+//   window_texts
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[4096];
+    const int length = GetWindowTextW(window, text, 4096);
+    return std::wstring(text, std::size_t(length > 0 ? length : 0));
+}
+
+BOOL CALLBACK AddChild(HWND child, LPARAM line) {
+    const std::wstring text = TextOf(child);
+    if (!text.empty() && IsWindowVisible(child)) *reinterpret_cast<std::wstring*>(line) += L" | " + text;
+    return TRUE;
+}
+
+BOOL CALLBACK PrintWindow(HWND window, LPARAM) {
+    if (!IsWindowVisible(window)) return TRUE;
+    std::wstring line = TextOf(window);
+    if (line.empty()) return TRUE;
+    EnumChildWindows(window, AddChild, LPARAM(&line));
+    // Line breaks within a text are shown as "\n".
+    std::string out;
+    const int size = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), int(line.size()), nullptr, 0, nullptr, nullptr);
+    out.resize(std::size_t(size));
+    WideCharToMultiByte(CP_UTF8, 0, line.c_str(), int(line.size()), out.data(), size, nullptr, nullptr);
+    for (char c : out) {
+        if (c == '\n') std::fputs("\\n", stdout);
+        else if (c != '\r') std::putchar(c);
+    }
+    std::putchar('\n');
+    return TRUE;
+}
+
+}  // namespace
+
+int main() {
+    EnumWindows(PrintWindow, 0);
+    return 0;
+}
