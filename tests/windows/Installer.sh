@@ -79,7 +79,7 @@ done
 expected_files=$( (cd "$scratch/zip" && ls; echo uninstall.exe) | LC_ALL=C sort)
 installed_files=$(cd "$install_folder" && ls | LC_ALL=C sort)
 [ "$installed_files" = "$expected_files" ] ||
-  fail "installed: $(echo $installed_files), wanted: $(echo $expected_files)"
+  fail "installed: ${installed_files//$'\n'/ }; wanted: ${expected_files//$'\n'/ }"
 [ -f "$install_folder/orbelle.exe" ] || fail "no orbelle.exe installed"
 
 # The Start-menu entry starts the window, with the window's icon.
@@ -164,7 +164,9 @@ wait_for_wine 60
 # it ends: wait for all of it.
 quiet_uninstall=$(value QuietUninstallString | sed -n 's/^REG_SZ //p')
 [[ $quiet_uninstall =~ ^\"([^\"]+)\"\ (.*)$ ]] || fail "QuietUninstallString: $quiet_uninstall"
-timeout 120 wine "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]} || fail "the uninstaller failed"
+uninstaller=${BASH_REMATCH[1]}
+read -ra arguments <<<"${BASH_REMATCH[2]}"
+timeout 120 wine "$uninstaller" "${arguments[@]}" || fail "the uninstaller failed"
 wait_for_wine 60
 
 snapshot after
