@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # orbelle.exe under Wine, on the X server that OnOwnDisplay.sh started, in a
-# copy of the build's Wine prefix of its own, driven with xdotool as a user
-# drives it; window_texts (WindowTexts.cpp) reads which windows are open and
-# what they say, screen_check (ScreenCheck.cpp) the pixels of a screenshot.
-#   WindowUnderWine.sh CASE BUILD_PREFIX BUILD ORBELLE ORBELLE_MAKE HELPERS HOLD_OPEN
+# Wine prefix of its own, driven with xdotool as a user drives it;
+# window_texts (WindowTexts.cpp) reads which windows are open and what they
+# say, screen_check (ScreenCheck.cpp) the pixels of a screenshot.
+#   WindowUnderWine.sh CASE TEMPLATE_PREFIX BUILD ORBELLE ORBELLE_MAKE HELPERS HOLD_OPEN
 # CASE: Layout96, Layout144, Layout192, ColourAndSize, CreateCorners, HeldTile. The
 # screenshots are kept in the build's tests/win32/ folder.
 set -euo pipefail
-case=$1 build_prefix=$2 build=$3 orbelle=$4 make=$5 helpers=$6 hold_open=$7
+case=$1 template=$2 build=$3 orbelle=$4 make=$5 helpers=$6 hold_open=$7
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
 cleanup() {
@@ -16,7 +16,24 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-cp -a "$build_prefix" "$WINEPREFIX"
+
+# Each case copies a prefix that nothing ever runs in, made by the first
+# case that finds none: a copy of one in use, such as the build's own that
+# the other Windows tests run in meanwhile, may catch Wine's registry half
+# written.
+(
+  flock 9
+  if [ ! -f "$template/system.reg" ]; then
+    rm -rf "$template"
+    if ! (WINEPREFIX=$template WINEDLLOVERRIDES='mscoree,mshtml=' timeout 240 wineboot --init &&
+          WINEPREFIX=$template timeout 120 wineserver -w) >"$work/wineboot.log" 2>&1; then
+      cat "$work/wineboot.log"
+      rm -rf "$template"
+      exit 1
+    fi
+  fi
+) 9>"$template.lock" || { echo "FAIL: Wine could not make the prefix $template"; exit 1; }
+cp -a "$template" "$WINEPREFIX"
 mkdir "$work/program" "$work/out"
 cp "$orbelle" "$work/program/orbelle.exe"
 shots=$build/tests/win32
