@@ -196,20 +196,16 @@ case $case in
     touch -d 2000-01-01 "$work/out/page.html"
     keys_to Orbelle Return
     wait_for "Save As | "
-    keys_to "Save As" Return
-    wait_for "page.html already exists.\\nDo you want to replace it?"
-    keys_to "Save As" n
-    wait_gone "already exists"
-    [ "$(count_of "Save As | ")" -eq 1 ] || fail "No to the question closed the save dialog"
-    [ "$(stat -c %Y "$work/out/page.html")" -lt 1000000000 ] || fail "No replaced the page"
-    # Escape answers "No" too, though the system's Yes-and-No box has no
-    # Cancel button.
-    keys_to "Save As" Return
-    wait_for "already exists"
-    keys_to "Save As" Escape
-    wait_gone "already exists"
-    [ "$(count_of "Save As | ")" -eq 1 ] || fail "Escape to the question closed the save dialog"
-    [ "$(stat -c %Y "$work/out/page.html")" -lt 1000000000 ] || fail "Escape replaced the page"
+    # "No", and Escape though the system's Yes-and-No box has no Cancel
+    # button, keep the dialog open and the page as it was.
+    for answer in n Escape; do
+      keys_to "Save As" Return
+      wait_for "page.html already exists.\\nDo you want to replace it?"
+      keys_to "Save As" "$answer"
+      wait_gone "already exists"
+      [ "$(count_of "Save As | ")" -eq 1 ] || fail "$answer to the question closed the save dialog"
+      [ "$(stat -c %Y "$work/out/page.html")" -lt 1000000000 ] || fail "$answer replaced the page"
+    done
     keys_to "Save As" Return
     wait_for "already exists"
     keys_to "Save As" y
