@@ -397,7 +397,11 @@ void MainWindow::Command(int id, int code) {
             break;
         case kLarge:
         case kSmall:
-            if (code == BN_CLICKED) SelectSize(id == kLarge ? CornerSize::Large : CornerSize::Small);
+            // The size already chosen runs nothing; the behaviour then has
+            // the buttons and the set shown (ShowPreviewSet).
+            if (code == BN_CLICKED) {
+                behaviour_->ChooseSize(id == kLarge ? CornerSize::Large : CornerSize::Small);
+            }
             break;
         case kLink:
         case kOtherLink:
@@ -409,13 +413,6 @@ void MainWindow::Command(int id, int code) {
         default:
             break;
     }
-}
-
-void MainWindow::SelectSize(CornerSize size) {
-    // The size already chosen runs nothing.
-    if (size == shownSize_) return;
-    ShowPreviewSet(size);
-    behaviour_->ChooseSize(size);
 }
 
 void MainWindow::Paint() {

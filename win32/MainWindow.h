@@ -70,7 +70,6 @@ private:
     void DrawButton(const DRAWITEMSTRUCT& item, bool glyph) const;
     void DrawLabel(const DRAWITEMSTRUCT& item) const;
     void Paint();
-    void SelectSize(CornerSize size);
 
     HINSTANCE instance_;
     Scale scale_;
