@@ -221,6 +221,7 @@ TEST(BoxCorners, BoxesWithTilesOfTheirOwnShareAFolderWithoutOverwritingEachOther
         TestFolder folder;
         MakeBoxCornersIn(folder.path(), c.first);
         std::vector<Bytes> firsts;
+        firsts.reserve(kBoxCorners.size());
         for (const BoxCorner corner : kBoxCorners) firsts.push_back(ReadWholeFile(folder / TileName(c.first, corner)));
         MakeBoxCornersIn(folder.path(), c.second);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), std::ptrdiff_t(c.files))

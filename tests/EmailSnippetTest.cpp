@@ -618,7 +618,10 @@ TEST(SnippetPreview, EachPanelIsItsReadingOfTheFragment) {
             const std::string blocked = PanelOf(page, "blocked-" + shade);
             EXPECT_EQ(Count(blocked, "<img"), 0u);
             const std::string n = std::to_string(box.settings.size.pixels);
-            EXPECT_EQ(Count(blocked, "box-sizing:border-box;width:" + n + "px;height:" + n + "px;border:1px solid"), tiles);
+            std::string frame = "box-sizing:border-box;width:" + n;
+            frame += "px;height:" + n;
+            frame += "px;border:1px solid";
+            EXPECT_EQ(Count(blocked, frame), tiles);
             // No colour where a tile would be: the page shows inside the frame.
             std::vector<std::string> framed = drawn;
             for (std::string& row : framed) std::replace_if(row.begin(), row.end(), ::isdigit, '.');

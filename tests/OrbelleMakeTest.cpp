@@ -256,10 +256,10 @@ TEST(OrbelleMake, EveryColourOptionWhoseValueTheShellAteSaysToQuoteIt) {
         const std::string command = "cd '" + folder.path() + "' && '" ORBELLE_MAKE "' >.out 2>.err " + typed;
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << typed;
-        EXPECT_EQ(ReadText(folder / ".err"), "orbelle-make: " + option +
-                                                 " needs a value; a colour that starts with # must be quoted, as in " +
-                                                 option + " '#FFFFFF', or the shell drops it and the rest of the line "
-                                                 "as a comment (see orbelle-make --help)\n")
+        std::string expected = "orbelle-make: " + option;
+        expected += " needs a value; a colour that starts with # must be quoted, as in " + option;
+        expected += " '#FFFFFF', or the shell drops it and the rest of the line as a comment (see orbelle-make --help)\n";
+        EXPECT_EQ(ReadText(folder / ".err"), expected)
             << typed;
         EXPECT_EQ(ReadText(folder / ".out"), "") << typed;
     }

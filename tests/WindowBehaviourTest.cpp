@@ -59,7 +59,7 @@ public:
         const std::filesystem::path& suggested, const QuestionBeforeTaking& questionFor) override {
         suggestions.push_back(suggested);
         while (true) {
-            const std::optional<std::filesystem::path> page = Next(pages);
+            std::optional<std::filesystem::path> page = Next(pages);
             if (!page) return std::nullopt;
             const std::optional<Question> question = questionFor(*page);
             if (!question) return page;

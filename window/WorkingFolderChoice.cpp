@@ -34,7 +34,7 @@ bool MakeUsable(const std::filesystem::path& folder) {
 }  // namespace
 
 std::filesystem::path ChooseWorkingFolder(const WorkingFolderPlaces& places) {
-    const std::filesystem::path inUserFolder = places.userFolder / "_tmp";
+    std::filesystem::path inUserFolder = places.userFolder / "_tmp";
     if (places.installed) {
         MakeUsable(inUserFolder);
         return inUserFolder;
