@@ -115,6 +115,17 @@ Box AllThatIsNotThePage(const Screenshot& shot, const Screenshot& page) {
     return box;
 }
 
+// The problems found, or where the box was found, as the render test reads it.
+int Verdict(const char* found, const Box& box) {
+    if (failures > 0) {
+        std::fprintf(stderr, "%d problems; %s at %d,%d, %dx%d\n", failures, found, box.x0, box.y0,
+                     box.x1 - box.x0, box.y1 - box.y0);
+        return 1;
+    }
+    std::printf("%s %d %d %d %d\n", found, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+    return 0;
+}
+
 int Outline(char** argv) {
     Screenshot shot, page;
     if (!ReadScreenshot(argv[0], shot) || !ReadPage(argv[1], shot, page)) return 2;
@@ -162,13 +173,7 @@ int Outline(char** argv) {
             }
         }
     }
-    if (failures > 0) {
-        std::fprintf(stderr, "%d problems; the box is at %d,%d, %dx%d\n", failures, box.x0, box.y0,
-                     box.x1 - box.x0, box.y1 - box.y0);
-        return 1;
-    }
-    std::printf("box %d %d %d %d\n", box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-    return 0;
+    return Verdict("box", box);
 }
 
 int Joined(char** argv) {
@@ -194,13 +199,7 @@ int Joined(char** argv) {
             if (pageShows) Fail("the page between the boxes" + At(x, y));
         }
     }
-    if (failures > 0) {
-        std::fprintf(stderr, "%d problems; the boxes are at %d,%d, %dx%d\n", failures, both.x0, both.y0,
-                     both.x1 - both.x0, both.y1 - both.y0);
-        return 1;
-    }
-    std::printf("joined %d %d %d %d\n", both.x0, both.y0, both.x1 - both.x0, both.y1 - both.y0);
-    return 0;
+    return Verdict("joined", both);
 }
 
 int Same(int argc, char** argv) {
