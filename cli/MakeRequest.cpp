@@ -26,8 +26,7 @@ Colour ParseColour(const std::string& option, const std::string& text) {
                                            [](unsigned char c) { return std::isxdigit(c); })) {
         Refuse(option + " takes a colour as #RRGGBB or RRGGBB, not \"" + text + "\"");
     }
-    const unsigned long rgb = std::stoul(digits, nullptr, 16);
-    return MakeColour(std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb));
+    return ColourOfHexDigits(digits);
 }
 
 // The number that text of at most maxDigits plain decimal digits, without a

@@ -4,33 +4,28 @@
 #include "ReadableText.h"
 
 #include <algorithm>
-#include <array>
 #include <regex>
 
 namespace orbelle {
 namespace {
 
+// The colour's HSL lightness L in units of 1/510: its highest channel and
+// its lowest added.
+int TwiceLightness(Colour colour) {
+    const auto [low, high] = std::minmax({RedOf(colour), GreenOf(colour), BlueOf(colour)});
+    return low + high;
+}
+
 // The colour with its HSL lightness L taken to 1 - L.
 Colour WithLightnessInverted(Colour colour) {
-    const std::array<int, 3> rgb{RedOf(colour), GreenOf(colour), BlueOf(colour)};
     // Inverting L moves every channel by the same amount: 255 - (max + min).
-    const auto [low, high] = std::minmax_element(rgb.begin(), rgb.end());
-    const int shift = 255 - (*low + *high);
+    const int shift = 255 - TwiceLightness(colour);
     const auto moved = [&](int channel) { return std::uint8_t(std::clamp(channel + shift, 0, 255)); };
-    return MakeColour(moved(rgb[0]), moved(rgb[1]), moved(rgb[2]));
+    return MakeColour(moved(RedOf(colour)), moved(GreenOf(colour)), moved(BlueOf(colour)));
 }
 
 // Whether the colour's HSL lightness is above one half.
-bool IsLight(Colour colour) {
-    const std::array<int, 3> rgb{RedOf(colour), GreenOf(colour), BlueOf(colour)};
-    const auto [low, high] = std::minmax_element(rgb.begin(), rgb.end());
-    return *low + *high > 255;
-}
-
-Colour FromHtml(const std::string& digits) {
-    const unsigned long rgb = std::stoul(digits, nullptr, 16);
-    return MakeColour(std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb));
-}
+bool IsLight(Colour colour) { return TwiceLightness(colour) > 255; }
 
 }  // namespace
 
@@ -51,7 +46,7 @@ std::string WithDarkModeColours(std::string_view reading) {
     Colour background = kWhite;
     for (auto m = std::sregex_iterator(text.begin(), text.end(), colour); m != std::sregex_iterator(); ++m) {
         const std::string before = (*m)[1];
-        const Colour original = FromHtml((*m)[2]);
+        const Colour original = ColourOfHexDigits((*m)[2].str());
         const bool isText = before.ends_with("color:") && !before.ends_with("background-color:");
         out.append(last, (*m)[0].first).append(before);
         const Colour recoloured = isText ? DarkModeText(original, background) : DarkModeBackground(original);

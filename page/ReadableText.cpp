@@ -25,8 +25,7 @@ double ContrastRatio(Colour a, Colour b) {
 }
 
 Colour ReadableTextOn(Colour background) {
-    const Colour black = MakeColour(0, 0, 0);
-    return ContrastRatio(black, background) >= ContrastRatio(kWhite, background) ? black : kWhite;
+    return ContrastRatio(kBlack, background) >= ContrastRatio(kWhite, background) ? kBlack : kWhite;
 }
 
 }  // namespace orbelle

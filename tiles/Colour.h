@@ -28,7 +28,15 @@ inline std::string HexDigits(Colour colour, LetterCase letters) {
     return text;
 }
 
+// The colour that six hexadecimal digits RRGGBB spell, as HexDigits writes
+// them, in either letter case; the caller has checked that they are six.
+inline Colour ColourOfHexDigits(const std::string& digits) {
+    const unsigned long rgb = std::stoul(digits, nullptr, 16);
+    return MakeColour(std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb));
+}
+
 inline constexpr Colour kWhite = 0x00FFFFFF;
+inline constexpr Colour kBlack = 0x00000000;
 inline constexpr Colour kBlue = 0x00FF0000;
 
 }  // namespace orbelle

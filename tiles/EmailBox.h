@@ -21,8 +21,6 @@ enum class SnippetStyle {
     Images,  // corner images for every client, for webmails without border-radius
 };
 
-inline constexpr Colour kBlack = 0x00000000;
-
 // What an e-mail box is made from. The settings give the colours (the page's
 // background behind the box, the box's own), the corner size in CSS pixels,
 // the density and the tiles' format; the rest shapes the box round them.
