@@ -3,6 +3,8 @@
 // its child controls, separated by " | "), so that a test can tell which
 // dialogs and boxes are open and what they say.
 //   window_texts
+#include "FileIO.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -28,11 +30,7 @@ BOOL CALLBACK PrintWindow(HWND window, LPARAM) {
     if (line.empty()) return TRUE;
     EnumChildWindows(window, AddChild, LPARAM(&line));
     // Line breaks within a text are shown as "\n".
-    std::string out;
-    const int size = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), int(line.size()), nullptr, 0, nullptr, nullptr);
-    out.resize(std::size_t(size));
-    WideCharToMultiByte(CP_UTF8, 0, line.c_str(), int(line.size()), out.data(), size, nullptr, nullptr);
-    for (char c : out) {
+    for (char c : orbelle::PathText(line)) {
         if (c == '\n') std::fputs("\\n", stdout);
         else if (c != '\r') std::putchar(c);
     }
