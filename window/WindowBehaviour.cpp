@@ -73,9 +73,7 @@ void WindowBehaviour::ChooseSize(CornerSize size) {
 void WindowBehaviour::CreateCorners() {
     Handle([this] {
         const std::optional<std::filesystem::path> page =
-            view_.ChoosePageFile(page_, [](const std::filesystem::path& chosen) {
-                return ReplaceQuestion(chosen);
-            });
+            view_.ChoosePageFile(page_, ReplaceQuestion);
         if (!page) return;
         page_ = *page;
         // A path into a missing folder is refused, naming it, before any
