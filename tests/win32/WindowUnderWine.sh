@@ -21,18 +21,7 @@ trap cleanup EXIT
 # case that finds none: a copy of one in use, such as the build's own that
 # the other Windows tests run in meanwhile, may catch Wine's registry half
 # written.
-(
-  flock 9
-  if [ ! -f "$template/system.reg" ]; then
-    rm -rf "$template"
-    if ! (WINEPREFIX=$template WINEDLLOVERRIDES='mscoree,mshtml=' timeout 240 wineboot --init &&
-          WINEPREFIX=$template timeout 120 wineserver -w) >"$work/wineboot.log" 2>&1; then
-      cat "$work/wineboot.log"
-      rm -rf "$template"
-      exit 1
-    fi
-  fi
-) 9>"$template.lock" || { echo "FAIL: Wine could not make the prefix $template"; exit 1; }
+bash "$(dirname "$0")/../windows/MakeWinePrefix.sh" "$template" || { echo "FAIL: no Wine prefix"; exit 1; }
 cp -a "$template" "$WINEPREFIX"
 mkdir "$work/program" "$work/out"
 cp "$orbelle" "$work/program/orbelle.exe"

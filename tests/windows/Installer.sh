@@ -40,12 +40,7 @@ wait_for_wine() {
   timeout "$1" wineserver -w || fail "Wine's programs still ran after $1 s"
 }
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "Making the Wine prefix $WINEPREFIX (about a minute)"
-  rm -rf "$WINEPREFIX"
-  timeout 240 wineboot --init >"$scratch/wineboot.log" 2>&1 || { cat "$scratch/wineboot.log" >&2; fail "wineboot"; }
-  wait_for_wine 120
-fi
+bash "$(dirname "$0")/MakeWinePrefix.sh" "$WINEPREFIX" || fail "no Wine prefix"
 
 windows_path() { winepath -u "$1" 2>/dev/null; }
 local_app_data=$(windows_path "$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')")
