@@ -78,10 +78,14 @@ start_window() {
 # without a window manager); checks a screenshot of the whole screen.
 check_screen() {
   local dpi=$1 background=$2 corner=$3 size=$4 name=$5 focus=${6:-focused} X Y WIDTH HEIGHT SCREEN WINDOW
-  sleep 1
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  [ "$WIDTH" -eq $((402 * dpi / 96)) ] && [ "$HEIGHT" -eq $((390 * dpi / 96)) ] ||
-    fail "the client area is $WIDTH x $HEIGHT at $dpi DPI"
+  # Wine may still be settling the window's size a moment after it shows.
+  local tries
+  for tries in $(seq 10); do
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    [ "$WIDTH" -eq $((402 * dpi / 96)) ] && [ "$HEIGHT" -eq $((390 * dpi / 96)) ] && break
+    [ "$tries" -lt 10 ] || fail "the client area is $WIDTH x $HEIGHT at $dpi DPI"
+  done
   # The window repaints once the preview's refresh is done: a few tries.
   local try
   for try in $(seq 10); do

@@ -142,10 +142,13 @@ if [ "$case_name" = beside ]; then
 else
   [ -f "$unused" ] && [ "$(cat "$unused")" = "the user's" ] || fail "orbelle.exe changed the user's file _tmp"
 fi
-# Closed as a user closes it, then ended if it does not go.
-wine taskkill /im orbelle.exe >/dev/null 2>&1 || true
-for _ in $(seq 100); do
+# Closed as a user closes it. Wine makes the window's X window, which the
+# wait above sees, before the program shows it and takes messages, and a
+# close asked for in that moment may find nothing to close: asked again
+# each second.
+for try in $(seq 100); do
   kill -0 "$window" 2>/dev/null || break
+  if [ $((try % 10)) -eq 1 ]; then wine taskkill /im orbelle.exe >/dev/null 2>&1 || true; fi
   sleep 0.1
 done
 if kill -0 "$window" 2>/dev/null; then
