@@ -9,6 +9,14 @@ if(NOT copyright MATCHES "^Copyright \\([cC]\\) (.+)$")
 endif()
 set(ORBELLE_COPYRIGHT ${CMAKE_MATCH_1})
 
+# Windows' version resources want four numbers: major, minor, patch, 0.
+set(patch 0)
+if(PROJECT_VERSION_PATCH)
+  set(patch ${PROJECT_VERSION_PATCH})
+endif()
+set(ORBELLE_FILE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${patch}.0)
+string(REPLACE "." "," ORBELLE_FILE_VERSION_COMMAS ${ORBELLE_FILE_VERSION})
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/Version.h.in
                ${CMAKE_BINARY_DIR}/generated/version/OrbelleVersion.h @ONLY)
 add_library(orbelle_version INTERFACE)

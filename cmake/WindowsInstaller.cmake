@@ -4,18 +4,13 @@
 # It wears the window's icon (win32/).
 find_program(ORBELLE_MAKENSIS makensis REQUIRED)
 set(ORBELLE_WINDOWS_SETUP ${CMAKE_BINARY_DIR}/orbelle-${PROJECT_VERSION}-setup.exe)
-# Windows' version resources want four numbers.
-set(file_version ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
-if(PROJECT_VERSION_PATCH)
-  set(file_version ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
-endif()
 # The holders of the copyright line, without its year, publish it.
 string(REGEX REPLACE "^[0-9, -]+ " "" publisher "${ORBELLE_COPYRIGHT}")
 get_directory_property(icon DIRECTORY ${PROJECT_SOURCE_DIR}/win32 DEFINITION ORBELLE_ICON)
 set(nsi ${PROJECT_SOURCE_DIR}/packaging/windows/orbelle.nsi)
 add_custom_command(
   OUTPUT ${ORBELLE_WINDOWS_SETUP}
-  COMMAND ${ORBELLE_MAKENSIS} -V2 -WX -DVERSION=${PROJECT_VERSION} -DFILE_VERSION=${file_version}
+  COMMAND ${ORBELLE_MAKENSIS} -V2 -WX -DVERSION=${PROJECT_VERSION} -DFILE_VERSION=${ORBELLE_FILE_VERSION}
           -DPUBLISHER=${publisher} -DFILES=${ORBELLE_WINDOWS_STAGE} -DOUTFILE=${ORBELLE_WINDOWS_SETUP}
           -DICON=${icon} ${nsi}
   DEPENDS ${ORBELLE_WINDOWS_ZIP} ${icon} ${nsi}
