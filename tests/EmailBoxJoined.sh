@@ -11,15 +11,10 @@
 set -eu
 make=$1
 check=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/Browsers.sh"
 
-chromium=
-for name in chromium chromium-browser google-chrome; do
-  if command -v "$name" >/dev/null 2>&1; then chromium=$name; break; fi
-done
-firefox=
-for name in firefox-esr firefox; do
-  if command -v "$name" >/dev/null 2>&1; then firefox=$name; break; fi
-done
 browsers=
 [ -n "$chromium" ] && browsers="$browsers chromium"
 [ -n "$firefox" ] && browsers="$browsers firefox"
@@ -27,33 +22,12 @@ browsers=
 [ -n "$chromium" ] || echo "no Chromium: rendered in Firefox only"
 [ -n "$firefox" ] || echo "no Firefox: rendered in Chromium only"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 n=12
 tab=2040A0
 box=C03060
 page=FFFFFF
 # Pale yellow text: no blend of it with either box is the page's white.
 text=F0E040
-
-# shoot BROWSER PAGE OUT.png: a window of 640 x 400 CSS pixels, each run in a
-# profile of its own.
-shoot() {
-  profile=$(mktemp -d "$work/profile.XXXXXX")
-  case $1 in
-    chromium)
-      # Root needs --no-sandbox; the rest keeps a run quiet, offline and alone.
-      "$chromium" --headless --no-sandbox --disable-gpu --no-first-run \
-        --disable-background-networking --disable-component-update --disable-sync \
-        --user-data-dir="$profile" --hide-scrollbars --window-size=640,400 \
-        --screenshot="$3" "file://$2" >"$work/browser.log" 2>&1 ;;
-    firefox)
-      "$firefox" --headless --no-remote --profile "$profile" --window-size 640,400 \
-        --screenshot "$3" "file://$2" >"$work/browser.log" 2>&1 ;;
-  esac || { cat "$work/browser.log" >&2; return 1; }
-  [ -s "$3" ] || { echo "no screenshot of $2" >&2; cat "$work/browser.log" >&2; return 1; }
-  rm -rf "$profile"
-}
 
 # page STYLE: $work/STYLE.html, the tab's fragment, then the box's, each
 # with two paragraphs in place of the content and its tiles, in the folder
@@ -97,10 +71,10 @@ cmp -s "$work/hybrid.html" "$work/planted.html" && { echo "FAIL planted: the box
 
 for browser in $browsers; do
   for style in hybrid images; do
-    shoot $browser "$work/$style.html" "$work/$style-$browser.png"
+    shoot $browser "$work/$style.html" "$work/$style-$browser.png" 640 400
     verdict "$browser, $style: the tab and the box joined" "$work/$style-$browser.png" pass
   done
-  shoot $browser "$work/planted.html" "$work/planted-$browser.png"
+  shoot $browser "$work/planted.html" "$work/planted-$browser.png" 640 400
   verdict "$browser, planted fault seen: no overflow:hidden" "$work/planted-$browser.png" fail
 done
 exit $failed

@@ -4,12 +4,9 @@
 # Exits 77 (skipped) when there is no Chromium or Node.js.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-browser=
-for name in chromium chromium-browser google-chrome; do
-  if command -v "$name" >/dev/null 2>&1; then browser=$name; break; fi
-done
-[ -n "$browser" ] || { echo "no Chromium: skipped"; exit 77; }
+. "$here/Browsers.sh"
+[ -n "$chromium" ] || { echo "no Chromium: skipped"; exit 77; }
 command -v node >/dev/null 2>&1 || { echo "no Node.js: skipped"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-node "$here/EmailBoxRender.mjs" "$1" "$2" "$browser" "$work" ${3:+"$3"}
+node "$here/EmailBoxRender.mjs" "$1" "$2" "$chromium" "$work" ${3:+"$3"}

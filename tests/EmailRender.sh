@@ -10,31 +10,14 @@ build=$1
 check=$2
 make=$build/orbelle-make
 
-browser=
-for name in chromium chromium-browser google-chrome; do
-  if command -v "$name" >/dev/null 2>&1; then browser=$name; break; fi
-done
-if [ -z "$browser" ]; then
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/Browsers.sh"
+if [ -z "$chromium" ]; then
   echo "no Chromium: skipped"
   exit 77
 fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 corner=C03060
-
-# shoot PAGE OUT.png WIDTH HEIGHT SCALE
-shoot() {
-  profile=$(mktemp -d "$work/profile.XXXXXX")
-  # Root needs --no-sandbox; the rest keeps a run quiet, offline and alone.
-  "$browser" --headless --no-sandbox --disable-gpu --no-first-run \
-    --disable-background-networking --disable-component-update --disable-sync \
-    --user-data-dir="$profile" --hide-scrollbars --force-device-scale-factor="$5" \
-    --window-size="$3,$4" --screenshot="$2" "file://$1" >"$work/browser.log" 2>&1 ||
-    { cat "$work/browser.log" >&2; return 1; }
-  [ -s "$2" ] || { echo "no screenshot of $1" >&2; cat "$work/browser.log" >&2; return 1; }
-  rm -rf "$profile"
-}
 
 background_css() {
   case $1 in
@@ -87,7 +70,7 @@ for setting in "16 1" "41 1" "58 2"; do
       sed "s|<head>|<head><style>$style</style>|" "$dir/page.html" >"$dir/$shown.html"
       [ "$shown" = without ] && [ "$background" != pattern ] && continue
       # Narrow enough that the table is as wide as its images, not 43%.
-      shoot "$dir/$shown.html" "$dir/$shown.png" 700 400 "$density"
+      shoot chromium "$dir/$shown.html" "$dir/$shown.png" 700 400 "$density"
     done
     verdict "page $n px, density $density, $background" "$dir/with.png" "$(without "$dir/without.png" "$background")" \
       "$(( (2 * n + 442) * density ))" "$(( (2 * n + 154) * density ))" "$(slack "$n" "$density")" pass
