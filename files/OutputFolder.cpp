@@ -4,12 +4,25 @@
 
 #include "FileIO.h"
 
+#include <utility>
+
 namespace orbelle {
 
-OutputFolder OutputFolder::ForFile(const std::filesystem::path& file) {
-    OutputFolder folder;
-    folder.HoldFolderOf(file);
-    return folder;
+namespace {
+
+OutputFolder::WaitNotice& Notice() {
+    static OutputFolder::WaitNotice notice;
+    return notice;
+}
+
+}  // namespace
+
+OutputFolder OutputFolder::ForFile(const std::filesystem::path& file) { return ForFiles({&file, 1}); }
+
+void OutputFolder::SetWaitNotice(WaitNotice notice) { Notice() = std::move(notice); }
+
+void OutputFolder::NotifyWaiting(const std::filesystem::path& folder) {
+    if (Notice()) Notice()(folder);
 }
 
 std::filesystem::path OutputFolder::PathOf(const std::filesystem::path& name) const { return Path() / name; }

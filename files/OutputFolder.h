@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -39,6 +41,13 @@ public:
     // "Cannot create file "<full path>". <why>".
     static OutputFolder ForFile(const std::filesystem::path& file);
 
+    // The same for every file of a run at once, the first one's folder the
+    // run's own (Path): each file's folder, and each folder that a link at a
+    // file's name leads into, is held before anything is written, all in one
+    // order that every run takes, so that two runs can never each hold a
+    // folder the other waits for.
+    static OutputFolder ForFiles(std::span<const std::filesystem::path> files);
+
     ~OutputFolder();
     OutputFolder(OutputFolder&&) noexcept;
     OutputFolder(const OutputFolder&) = delete;
@@ -55,15 +64,23 @@ public:
     void WriteText(const std::filesystem::path& name, std::string_view text);
 
     // The same for a file of the run that lies in a folder of its own,
-    // named as the user gave it. Its folder is held from the first call
-    // that names it to the end of the run; HoldFolderOf does that early, so
-    // that a folder that cannot take the file is refused before anything is
-    // written, as ForFile does.
-    void HoldFolderOf(const std::filesystem::path& file);
+    // named as the user gave it to ForFiles.
     void WriteFileText(const std::filesystem::path& file, std::string_view text);
+
+    // How long a run waits for another that holds one of its folders before
+    // it gives up: "Cannot create file "<file>". The folder "<folder>" has
+    // been held by <what holds it> for 10 seconds". A run takes well under a
+    // second. A named pipe whose reader takes nothing for as long fails too.
+    static constexpr std::chrono::seconds kLongestWait{10};
+
+    // Told once for each folder that the run has to wait for, before it
+    // waits; orbelle-make says so on standard error. Empty by default.
+    using WaitNotice = std::function<void(const std::filesystem::path& folder)>;
+    static void SetWaitNotice(WaitNotice notice);
 
 private:
     OutputFolder();
+    static void NotifyWaiting(const std::filesystem::path& folder);
 
     // The folders the run holds: the one given, then every other it reached,
     // each once, since a second hold on a folder this process holds would

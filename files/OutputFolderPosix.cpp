@@ -218,15 +218,20 @@ void OutputFolder::Write(const std::filesystem::path& name, std::span<const std:
     run_->WriteIn(*run_->held.front(), name.native(), PathOf(name), bytes);
 }
 
-void OutputFolder::HoldFolderOf(const std::filesystem::path& file) {
-    const Held& folder = run_->Hold(AT_FDCWD, file.parent_path(), file.parent_path(), &file);
-    RefuseALongName(folder.fd.get(), file);
-    // Asked again when it is written; here so that nothing is written first.
-    struct stat found {};
-    if (::fstatat(folder.fd.get(), file.filename().c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISLNK(found.st_mode)) {
-        RefuseALinkNotToFollow(folder.info, found, file);
+OutputFolder OutputFolder::ForFiles(std::span<const std::filesystem::path> files) {
+    OutputFolder run;
+    for (const std::filesystem::path& file : files) {
+        if (&file != files.data() && file.parent_path() == files.front().parent_path()) continue;
+        const Held& folder = run.run_->Hold(AT_FDCWD, file.parent_path(), file.parent_path(), &file);
+        RefuseALongName(folder.fd.get(), file);
+        // Asked again when it is written; here so that nothing is written first.
+        struct stat found {};
+        if (::fstatat(folder.fd.get(), file.filename().c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(found.st_mode)) {
+            RefuseALinkNotToFollow(folder.info, found, file);
+        }
     }
+    return run;
 }
 
 void OutputFolder::WriteFileText(const std::filesystem::path& file, std::string_view text) {

@@ -289,8 +289,13 @@ void OutputFolder::Write(const std::filesystem::path& name, std::span<const std:
     WriteIn(*run_->held.front(), name, PathOf(name), bytes);
 }
 
-void OutputFolder::HoldFolderOf(const std::filesystem::path& file) {
-    RefuseALongName(run_->Hold(file.parent_path(), &file), file);
+OutputFolder OutputFolder::ForFiles(std::span<const std::filesystem::path> files) {
+    OutputFolder run;
+    for (const std::filesystem::path& file : files) {
+        if (&file != files.data() && file.parent_path() == files.front().parent_path()) continue;
+        RefuseALongName(run.run_->Hold(file.parent_path(), &file), file);
+    }
+    return run;
 }
 
 void OutputFolder::WriteFileText(const std::filesystem::path& file, std::string_view text) {

@@ -8,6 +8,7 @@
 #include "TileWindows.h"
 
 #include <system_error>
+#include <vector>
 
 namespace orbelle {
 namespace {
@@ -31,14 +32,26 @@ std::array<std::string, kTileWindows.size()> TileNames(TileFormat format) {
     return names;
 }
 
+// Every file the run writes, the main one first: its folder is the run's.
+std::vector<std::filesystem::path> RunFiles(const std::filesystem::path& main, std::span<const std::string> tiles,
+                                            const std::filesystem::path& other = {}) {
+    std::vector<std::filesystem::path> files{main};
+    for (const std::string& tile : tiles) {
+        if (!tile.empty()) files.push_back(main.parent_path() / tile);
+    }
+    if (!other.empty()) files.push_back(other);
+    return files;
+}
+
 }  // namespace
 
 void CreateCorners(const std::filesystem::path& pagePath, const Settings& settings,
                    const FileWritten& written) {
-    OutputFolder folder = OutputFolder::ForFile(pagePath);
+    const auto tiles = TileNames(settings.format);
+    OutputFolder folder = OutputFolder::ForFiles(RunFiles(pagePath, tiles));
     MakeTiles(folder, settings, written);
     const std::filesystem::path page = pagePath.filename();
-    RefuseAFileThatIsATile(folder.PathOf(page), folder, TileNames(settings.format));
+    RefuseAFileThatIsATile(folder.PathOf(page), folder, tiles);
     folder.WriteText(page, PageText(settings));
     if (written) written(folder.PathOf(page));
 }
@@ -46,9 +59,8 @@ void CreateCorners(const std::filesystem::path& pagePath, const Settings& settin
 void CreateCornersForEmail(const std::filesystem::path& snippetPath, const EmailBox& box,
                            std::string_view baseUrl, const std::filesystem::path& previewPath,
                            const FileWritten& written) {
-    OutputFolder folder = OutputFolder::ForFile(snippetPath);
-    if (!previewPath.empty()) folder.HoldFolderOf(previewPath);
     const BoxTileNames names = BoxTileNamesOf(box);
+    OutputFolder folder = OutputFolder::ForFiles(RunFiles(snippetPath, names, previewPath));
     MakeBoxCorners(folder, box, names, written);
     const std::filesystem::path snippet = snippetPath.filename();
     RefuseAFileThatIsATile(folder.PathOf(snippet), folder, names);
