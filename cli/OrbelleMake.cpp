@@ -5,6 +5,7 @@
 #include "MakeRequest.h"
 #include "OrbelleError.h"
 #include "OrbelleVersion.h"
+#include "OutputFolder.h"
 
 // stdio rather than iostream, whose start-up builds locales that nothing here uses.
 #include <cstdio>
@@ -96,6 +97,10 @@ int Run(const Arguments& arguments) {
         std::printf("orbelle-make %s\n%s", orbelle::kVersion, orbelle::kVersionNotice);
         return WithOutputWritten(0);
     }
+    orbelle::OutputFolder::SetWaitNotice([](const std::filesystem::path& folder) {
+        std::fprintf(stderr, "orbelle-make: waiting for another run writing into \"%s\"\n",
+                     orbelle::FullPath(folder).c_str());
+    });
     try {
         const auto print = [](const std::filesystem::path& path) {
             std::printf("%s\n", orbelle::PathText(path).c_str());
