@@ -1,73 +1,51 @@
 // The output folder on Linux and other POSIX systems: every call relative to
-// the one open folder, and links followed as the kernel would follow them.
+// an open folder, each folder reached one name at a time, and links followed
+// as the kernel's rule for shared folders allows.
 #include "OutputFolder.h"
 
+#include "ExtendedAttributes.h"
 #include "FileError.h"
 #include "FileIO.h"
+#include "FolderLock.h"
+#include "FolderWalk.h"
 #include "OrbelleError.h"
 #include "UnfinishedFile.h"
 #include "WriteAll.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <memory>
 #include <string>
-#include <vector>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace orbelle {
 
 namespace {
 
-// One folder of the run, open, and held where the file system allows.
-struct Held {
-    Held(int descriptor, std::filesystem::path shown) : fd(descriptor), path(std::move(shown)) {}
-    Descriptor fd;
-    struct stat info {};
-    std::filesystem::path path;  // as given, for messages and reports
-    int error = 0;               // why it could not be opened, if it could not
-};
-
 constexpr const char* kCannotCreate = "Cannot create file";
 constexpr int kMostLinks = 40;  // as many as the kernel follows in one path
 
-// Opens a folder relative to base (a folder's descriptor or AT_FDCWD) and
-// looks at it. On failure returns -1 and sets error to the system's error
-// and why to the words for it, with the folder named as shown.
-int OpenFolder(int base, const std::filesystem::path& folder, const std::filesystem::path& shown,
-               struct stat& info, int& error, std::string& why) {
-    const char* where = folder.empty() ? "." : folder.c_str();
-    int fd = ::openat(base, where, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // A folder one may write but not list still takes files, unlocked.
-    if (fd < 0 && errno == EACCES) fd = ::openat(base, where, O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0 && ::fstat(fd, &info) == 0) return fd;
-    error = errno;
-    if (fd >= 0) {
-        ::close(fd);
-        why = Reason(error);
-    } else if (error == ENOTDIR && ::fstatat(base, where, &info, 0) == 0) {
-        why = '"' + FullPath(shown) + "\" is not a folder";
-    } else if (error == ENOENT || error == ENOTDIR) {
-        why = "The folder \"" + FullPath(shown) + "\" does not exist";
-    } else if (error == ENAMETOOLONG) {
-        why = "The folder's path is longer than the system allows";
-    } else {
-        why = Reason(error);
-    }
-    return -1;
-}
+// One folder of the run, open, and held where the file system allows.
+struct Held {
+    Descriptor fd;  // read-only; O_PATH where it may be written but not listed
+    struct stat info {};
+    std::filesystem::path path;  // as given, for messages and reports
+    std::filesystem::path file;  // the first file of the run in it, which a failure to hold it names
+    std::string why;             // why it could not be opened, if it could not
 
-// Waits for the folder's lock; false where the file system has none (ENOLCK,
-// EOPNOTSUPP, EINVAL; EBADF on NFS, where an exclusive lock needs a file
-// open for writing, which a folder never is).
-bool Lock(int fd) {
-    int result;
-    do { result = ::flock(fd, LOCK_EX); } while (result != 0 && errno == EINTR);
-    return result == 0;
+    bool IsOpen() const { return fd.get() >= 0; }
+    auto Identity() const { return std::tie(info.st_dev, info.st_ino); }
+};
+
+// A folder that one may write but not list still takes files, unlocked.
+Descriptor Listable(Descriptor folder) {
+    Descriptor listing(::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return listing.get() >= 0 || errno != EACCES ? std::move(listing) : std::move(folder);
 }
 
 void RefuseALongName(int folder, const std::filesystem::path& file) {
@@ -80,45 +58,65 @@ void RefuseALongName(int folder, const std::filesystem::path& file) {
     }
 }
 
-// The kernel's rule for links in shared folders (protected_symlinks), kept
-// whether or not this system has it on: in a sticky folder that everyone may
-// write, a link is followed only by its owner, or when the folder's owner
-// made it. Anyone else's link there may lead root's run anywhere.
-void RefuseALinkNotToFollow(const struct stat& folder, const struct stat& link, const std::filesystem::path& shown) {
-    const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-    if (shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid) {
+// Reads the link at the name through a descriptor of the link itself, so
+// that the link MayFollow allows is the link read. Its errors name the file
+// asked for; "It is another user's link ..." where the link is that file.
+std::filesystem::path ReadTheLink(const Held& folder, const std::string& name, const std::filesystem::path& shown,
+                                  const std::filesystem::path& linkShown) {
+    Descriptor link(::openat(folder.fd.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    if (link.get() < 0 || ::fstat(link.get(), &info) != 0) ThrowFileError(kCannotCreate, shown, errno);
+    if (!S_ISLNK(info.st_mode)) return name;  // changed meanwhile: looked at again
+    if (!MayFollow(folder.info, info)) {
         ThrowFileError(kCannotCreate, shown,
-                       "It is another user's link in a folder that everyone may write, which is not followed");
+                       linkShown == shown
+                           ? "It is another user's link in a folder that everyone may write, which is not followed"
+                           : RefusedLinkReason(linkShown));
     }
+    std::filesystem::path target;
+    if (!ReadLinkAt(link.get(), target)) ThrowFileError(kCannotCreate, shown, errno);
+    return target;
 }
 
-std::filesystem::path ReadLink(int folder, const std::string& name, const std::filesystem::path& shown) {
-    char target[PATH_MAX];
-    const ssize_t length = ::readlinkat(folder, name.c_str(), target, sizeof target);
-    if (length < 0) ThrowFileError(kCannotCreate, shown, errno);
-    if (std::size_t(length) == sizeof target) ThrowFileError(kCannotCreate, shown, ENAMETOOLONG);
-    return std::string(target, std::size_t(length));
-}
-
-// A device or a pipe takes the bytes as it gets them.
+// A device or a pipe takes the bytes as it gets them, and may not hold the
+// run: opened without blocking, so that a named pipe with no reader fails at
+// once, and written with a bound on each wait for room.
 void WriteDirectly(int folder, const std::string& name, const std::filesystem::path& shown,
                    std::span<const std::uint8_t> bytes) {
-    // Without blocking, so that a named pipe with no reader fails at once
-    // instead of stalling the open; then waiting for room, as a file does.
     Descriptor file(::openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-    if (file.get() < 0 || ::fcntl(file.get(), F_SETFL, 0) != 0) ThrowFileError(kCannotCreate, shown, errno);
-    if (const int error = WriteAll(file.get(), bytes); error != 0) ThrowWriteError(shown, error);
+    if (file.get() < 0) ThrowFileError(kCannotCreate, shown, errno);
+    if (const int error = WriteAll(file.get(), bytes, OutputFolder::kLongestWait); error != 0) {
+        if (error != ETIMEDOUT) ThrowWriteError(shown, error);
+        ThrowWriteError(shown, "Nothing has taken its bytes for " +
+                                   std::to_string(OutputFolder::kLongestWait.count()) + " seconds");
+    }
     if (file.Release() != 0) ThrowWriteError(shown, errno);
 }
 
+// The extended attributes of the file to be replaced, its ACL among them,
+// read through a descriptor opened for that alone: for reading, or for
+// writing where the user may only write it.
+void CarryAttributesOf(int folder, const std::string& name, int to, const std::filesystem::path& shown) {
+    constexpr int kHow = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::openat(folder, name.c_str(), O_RDONLY | kHow);
+    if (fd < 0 && errno == EACCES) fd = ::openat(folder, name.c_str(), O_WRONLY | kHow);
+    const Descriptor from(fd);
+    struct stat info {};
+    if (fd < 0 && errno == ENOENT) return;  // gone meanwhile: a new name
+    if (fd < 0 || ::fstat(fd, &info) != 0) ThrowFileError(kCannotCreate, shown, errno);
+    if (S_ISREG(info.st_mode)) CarryExtendedAttributes(fd, to, shown);
+}
+
 // The new file takes the old one's owner, where the system allows (root
-// writing a user's page), and then its permissions, which a change of owner
-// may clear.
-void KeepOwnerAndMode(const UnfinishedFile& file, const struct stat& old, const std::filesystem::path& shown) {
+// writing a user's page), its extended attributes, and then its
+// permissions, which a change of owner may clear.
+void KeepWhatGuardedIt(int folder, const std::string& name, const UnfinishedFile& file, const struct stat& old,
+                       const std::filesystem::path& shown) {
     const struct stat& made = file.made();
     if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
         (void)::fchown(file.fd(), old.st_uid, old.st_gid);
     }
+    CarryAttributesOf(folder, name, file.fd(), shown);
     if ((made.st_mode & 07777) != (old.st_mode & 07777) && ::fchmod(file.fd(), old.st_mode & 07777) != 0) {
         ThrowFileError(kCannotCreate, shown, errno);
     }
@@ -135,7 +133,7 @@ void WriteHere(int folder, const std::string& name, const struct stat* old, cons
     }
     UnfinishedFile file(folder, shown);
     NotifyFileStep(FileStep::Created, shown);
-    if (old != nullptr) KeepOwnerAndMode(file, *old, shown);
+    if (old != nullptr) KeepWhatGuardedIt(folder, name, file, *old, shown);
     file.Write(bytes);
     NotifyFileStep(FileStep::Written, shown);
     file.Close();
@@ -147,65 +145,123 @@ void WriteHere(int folder, const std::string& name, const struct stat* old, cons
 
 struct OutputFolder::Run {
     std::vector<std::unique_ptr<Held>> held;
+    // Once the folders named at the start are held, each further one that a
+    // link leads to is held as it is reached.
+    bool started = false;
 
-    // Opens the folder relative to base (a folder's descriptor or AT_FDCWD)
-    // and holds it, unless it is one held already. Its errors name the
-    // folder as shown, and the file if there is one; without a file, a
-    // folder that cannot be opened is kept to fail each write into it.
-    Held& Hold(int base, const std::filesystem::path& folder, const std::filesystem::path& shown,
+    // Opens the folder at the path relative to base, shown as shownBase, one
+    // name at a time (FolderWalk.h); each folder is kept once. Its errors
+    // name the file it is for; without one, a folder that cannot be opened
+    // is kept to fail each write into it.
+    Held& Open(int base, const std::filesystem::path& shownBase, const std::filesystem::path& folder,
                const std::filesystem::path* file) {
-        struct stat info {};
-        int error = 0;
-        std::string why;
-        auto opened = std::make_unique<Held>(OpenFolder(base, folder, shown, info, error, why), shown);
-        opened->info = info;
-        if (opened->fd.get() < 0) {
-            if (file != nullptr) ThrowFileError(kCannotCreate, *file, why);
-            opened->error = error;
-            return *held.emplace_back(std::move(opened));
-        }
-        for (const std::unique_ptr<Held>& other : held) {
-            if (other->fd.get() >= 0 && other->info.st_dev == info.st_dev && other->info.st_ino == info.st_ino) {
-                return *other;
+        WalkedFolder walked = WalkToFolder(base, shownBase, folder);
+        auto opened = std::make_unique<Held>();
+        opened->path = ShownFolder(shownBase, folder);
+        opened->file = file != nullptr ? *file : opened->path;
+        if (walked.error == 0) {
+            opened->fd = Listable(std::move(walked.fd));
+            if (!opened->IsOpen()) {
+                walked.error = errno;
+                walked.why = Reason(errno);
             }
         }
-        if (Lock(opened->fd.get())) RemoveUnfinishedFiles(opened->fd.get());
+        if (!opened->IsOpen()) {
+            if (file != nullptr) ThrowFileError(kCannotCreate, *file, walked.why);
+            // The system's words, as creating a file in it would give them.
+            opened->why = walked.linkRefused ? walked.why : Reason(walked.error);
+            return *held.emplace_back(std::move(opened));
+        }
+        opened->info = walked.info;
+        for (const std::unique_ptr<Held>& other : held) {
+            if (other->IsOpen() && other->Identity() == opened->Identity()) return *other;
+        }
+        if (started) Lock(*opened);
         return *held.emplace_back(std::move(opened));
     }
 
-    void WriteIn(Held& start, std::string name, const std::filesystem::path& shown,
-                 std::span<const std::uint8_t> bytes) {
-        if (start.fd.get() < 0) ThrowFileError(kCannotCreate, shown, start.error);
-        Held* folder = &start;
-        std::filesystem::path shownFolder = start.path;
-        for (int links = 0;; ++links) {
-            struct stat found {};
-            if (::fstatat(folder->fd.get(), name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
-                if (errno != ENOENT) ThrowFileError(kCannotCreate, shown, errno);
-                return WriteHere(folder->fd.get(), name, nullptr, shown, bytes);
-            }
-            if (S_ISREG(found.st_mode)) return WriteHere(folder->fd.get(), name, &found, shown, bytes);
-            if (S_ISDIR(found.st_mode)) ThrowFileError(kCannotCreate, shown, EISDIR);
-            if (!S_ISLNK(found.st_mode)) {
-                // A device or pipe, named as itself: the file that fails.
-                WriteDirectly(folder->fd.get(), name, shownFolder / name, bytes);
-                return NotifyFileStep(FileStep::PutInPlace, shown);
-            }
-            // A link: the file it names is written, in the folder it lies
-            // in, which is held for the rest of the run like this one.
-            if (links == kMostLinks) ThrowFileError(kCannotCreate, shown, ELOOP);
-            RefuseALinkNotToFollow(folder->info, found, shown);
-            const std::filesystem::path target = ReadLink(folder->fd.get(), name, shown);
-            name = target.has_filename() ? target.filename().string() : ".";  // "dir/" names a folder
-            if (!target.has_parent_path()) continue;
-            shownFolder = target.is_absolute() ? target.parent_path() : shownFolder / target.parent_path();
-            folder = &Hold(folder->fd.get(), target.parent_path(), shownFolder, &shown);
+    // Holds every folder opened so far in the order of their identities,
+    // which every run takes: no two runs can each hold what the other
+    // waits for.
+    void LockAll() {
+        std::vector<Held*> order;
+        for (const std::unique_ptr<Held>& folder : held) {
+            if (folder->IsOpen()) order.push_back(folder.get());
         }
+        std::sort(order.begin(), order.end(), [](const Held* a, const Held* b) { return a->Identity() < b->Identity(); });
+        for (Held* folder : order) Lock(*folder);
+        started = true;
+    }
+
+    static void Lock(Held& folder) {
+        const auto waiting = [&folder] { NotifyWaiting(folder.path); };
+        if (LockFolder(folder.fd.get(), folder.info, kLongestWait, waiting, folder.path, folder.file)) {
+            RemoveUnfinishedFiles(folder.fd.get());
+        }
+    }
+
+    // Where the file of the name in the folder is, links at the name
+    // followed into the folders they lead to, which are held with the rest:
+    // the folder, the name there, and what stands at it (st_mode 0 for
+    // nothing). Errors name the file as shown; a look that fails is no error
+    // while only looking ahead, as the write will look again.
+    struct Place {
+        Held* folder;
+        std::string name;
+        struct stat found {};
+    };
+    Place Locate(Held& start, std::string name, const std::filesystem::path& shown, bool lookingAhead) {
+        Place place{&start, std::move(name)};
+        for (int links = 0;; ++links) {
+            if (::fstatat(place.folder->fd.get(), place.name.c_str(), &place.found, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno != ENOENT && !lookingAhead) ThrowFileError(kCannotCreate, shown, errno);
+                place.found = {};
+                return place;
+            }
+            if (!S_ISLNK(place.found.st_mode)) return place;
+            if (links == kMostLinks) ThrowFileError(kCannotCreate, shown, ELOOP);
+            const std::filesystem::path target =
+                ReadTheLink(*place.folder, place.name, shown, place.folder->path / place.name);
+            place.name = target.has_filename() ? target.filename().string() : ".";  // "dir/" names a folder
+            if (target.has_parent_path()) {
+                place.folder = &Open(place.folder->fd.get(), place.folder->path, target.parent_path(), &shown);
+            }
+        }
+    }
+
+    void WriteIn(Held& start, const std::string& name, const std::filesystem::path& shown,
+                 std::span<const std::uint8_t> bytes) {
+        if (!start.IsOpen()) ThrowFileError(kCannotCreate, shown, start.why);
+        const Place place = Locate(start, name, shown, false);
+        const int folder = place.folder->fd.get();
+        const mode_t mode = place.found.st_mode;
+        if (mode == 0) return WriteHere(folder, place.name, nullptr, shown, bytes);
+        if (S_ISREG(mode)) return WriteHere(folder, place.name, &place.found, shown, bytes);
+        if (S_ISDIR(mode)) ThrowFileError(kCannotCreate, shown, EISDIR);
+        // A device or pipe, named as itself: the file that fails.
+        WriteDirectly(folder, place.name, place.folder->path / place.name, bytes);
+        NotifyFileStep(FileStep::PutInPlace, shown);
     }
 };
 
 OutputFolder::OutputFolder(const std::filesystem::path& folder) : OutputFolder() {
-    run_->Hold(AT_FDCWD, folder, folder, nullptr);
+    run_->Open(AT_FDCWD, "", folder, nullptr);
+    run_->LockAll();
+}
+
+OutputFolder OutputFolder::ForFiles(std::span<const std::filesystem::path> files) {
+    OutputFolder run;
+    Held* folder = nullptr;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::filesystem::path& file = files[i];
+        if (i == 0 || file.parent_path() != files[i - 1].parent_path()) {
+            folder = &run.run_->Open(AT_FDCWD, "", file.parent_path(), &file);
+            RefuseALongName(folder->fd.get(), file);
+        }
+        run.run_->Locate(*folder, file.filename().native(), file, true);
+    }
+    run.run_->LockAll();
+    return run;
 }
 
 OutputFolder::OutputFolder() : run_(std::make_unique<Run>()) {}
@@ -218,24 +274,8 @@ void OutputFolder::Write(const std::filesystem::path& name, std::span<const std:
     run_->WriteIn(*run_->held.front(), name.native(), PathOf(name), bytes);
 }
 
-OutputFolder OutputFolder::ForFiles(std::span<const std::filesystem::path> files) {
-    OutputFolder run;
-    for (const std::filesystem::path& file : files) {
-        if (&file != files.data() && file.parent_path() == files.front().parent_path()) continue;
-        const Held& folder = run.run_->Hold(AT_FDCWD, file.parent_path(), file.parent_path(), &file);
-        RefuseALongName(folder.fd.get(), file);
-        // Asked again when it is written; here so that nothing is written first.
-        struct stat found {};
-        if (::fstatat(folder.fd.get(), file.filename().c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISLNK(found.st_mode)) {
-            RefuseALinkNotToFollow(folder.info, found, file);
-        }
-    }
-    return run;
-}
-
 void OutputFolder::WriteFileText(const std::filesystem::path& file, std::string_view text) {
-    Held& folder = run_->Hold(AT_FDCWD, file.parent_path(), file.parent_path(), &file);
+    Held& folder = run_->Open(AT_FDCWD, "", file.parent_path(), &file);
     run_->WriteIn(folder, file.filename().native(), file, BytesOf(text));
 }
 
