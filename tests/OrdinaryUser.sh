@@ -1,21 +1,25 @@
 # Sourced by the tests that run a program as an ordinary user:
-#   . OrdinaryUser.sh NAME
-# skips the test (exit 77) unless run as root, creates the user NAME unless
-# there is one, and makes $scratch, a folder everyone may read, which is
-# removed on exit together with a user it created. The test goes on in
+#   . OrdinaryUser.sh NAME [OTHER]
+# skips the test (exit 77) unless run as root, creates the user NAME ($user),
+# and OTHER ($other) if given, unless there is one, and makes $scratch, a
+# folder everyone may read, which is removed on exit together with the users
+# it created. The test goes on in
 # $scratch, so that what the user runs starts in a folder the user may enter
 # wherever the build lies.
 [ "$(id -u)" -eq 0 ] || { echo "needs root to run as another user"; exit 77; }
 user=$1
-created_user=false
-if ! id "$user" >/dev/null 2>&1; then
-  useradd --no-create-home --shell /usr/sbin/nologin "$user"
-  created_user=true
-fi
+other=${2:-}
+created_users=()
+for name in "$user" $other; do
+  if ! id "$name" >/dev/null 2>&1; then
+    useradd --no-create-home --shell /usr/sbin/nologin "$name"
+    created_users+=("$name")
+  fi
+done
 scratch=$(mktemp -d)
 cleanup() {
   rm -rf "$scratch"
-  if $created_user; then userdel "$user"; fi
+  for name in "${created_users[@]}"; do userdel "$name"; done
 }
 trap cleanup EXIT
 chmod 755 "$scratch"
