@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace orbelle::test {
@@ -70,6 +71,7 @@ int __real_renameat2(int from, const char* fromName, int to, const char* toName,
 int __real_renameat(int from, const char* fromName, int to, const char* toName);
 int __real_unlinkat(int folder, const char* name, int flags);
 int __real_fstatat(int folder, const char* name, struct stat* info, int flags);
+int __real_fsetxattr(int fd, const char* name, const void* value, size_t size, int flags);
 
 int __wrap_openat(int folder, const char* path, int flags, ...) {
     mode_t mode = 0;
@@ -121,6 +123,10 @@ int __wrap_unlinkat(int folder, const char* name, int flags) {
 
 int __wrap_fstatat(int folder, const char* name, struct stat* info, int flags) {
     return Strikes(Call::Fstatat) ? Fail() : __real_fstatat(folder, name, info, flags);
+}
+
+int __wrap_fsetxattr(int fd, const char* name, const void* value, size_t size, int flags) {
+    return Strikes(Call::Fsetxattr) ? Fail() : __real_fsetxattr(fd, name, value, size, flags);
 }
 
 }  // extern "C"

@@ -8,7 +8,7 @@ namespace orbelle::test {
 // includes this is linked with each wrapped (ld --wrap), so that one of them
 // can be made to fail as a real file system fails it, or to change the
 // folder just before it runs, as another program might.
-enum class Call { Openat, Flock, Write, Close, Renameat2, Renameat, Unlinkat, Fstatat };
+enum class Call { Openat, Flock, Write, Close, Renameat2, Renameat, Unlinkat, Fstatat, Fsetxattr };
 
 struct Failure {
     Call call;

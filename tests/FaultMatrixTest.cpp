@@ -384,6 +384,37 @@ TEST(FaultMatrix, AFullDeviceInAFilesPlaceFailsTheRunAndLeavesTheOthers) {
     }
 }
 
+// A page guarded by an ACL, or with an attribute of its own, that the new
+// file cannot be given (a file system out of room for it, one that does not
+// take it): the run stops at the page, which stays as it was, and says why.
+TEST(FaultMatrix, WhatGuardedAFileThatCannotBeCarriedOverKeepsTheOldFile) {
+    struct Guard {
+        const char* command;  // run in the folder, on the page
+        const char* what;
+    };
+    const Guard guards[] = {
+        {"setfacl -m u:nobody:rw Table.html", "Its access control list"},
+        {"setfattr -n user.note -v kept Table.html", "Its extended attribute \"user.note\""},
+    };
+    for (const Guard& guard : guards) {
+        for (const int error : {ENOSPC, EOPNOTSUPP}) {
+            SCOPED_TRACE(std::string(guard.command) + ": " + std::strerror(error));
+            TestFolder folder;
+            CreateCorners(folder / "Table.html", kOld);
+            const std::string command = "cd '" + folder.path() + "' && " + guard.command;
+            if (std::system(command.c_str()) != 0) GTEST_SKIP() << "could not run: " << command;
+            const Contents before = ContentsOf(folder.path());
+            Arm(FailsWith(Call::Fsetxattr, error));
+            const std::string message = CommandLineMessageOf([&] { CreateCorners(folder / "Table.html", kNew); });
+            EXPECT_TRUE(Disarm());
+            EXPECT_EQ(message, "Cannot create file \"" + folder / "Table.html" + "\". " + guard.what +
+                                   " cannot be carried over to the new file: " + Reason(error) + ".");
+            EXPECT_EQ(ReadText(folder / "Table.html"), before.at("Table.html"));
+            EXPECT_EQ(ContentsOf(folder.path()).size(), before.size()) << "a file was left beside the page";
+        }
+    }
+}
+
 // A small file system of its own, mounted for the test and removed after it.
 class SmallTmpfs {
 public:
