@@ -18,13 +18,15 @@ using Bytes = std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>>;
 
 // Makes the bytes the whole content of the file at the path, put in place at
 // once: they go into a new file in the same folder (UnfinishedFile.h), which
-// is written, closed and then renamed over the name, so the name holds the
+// is written, closed and only then given the name, so the name holds the
 // old file or the new one, complete, and never anything between. A file
-// replaced keeps its permissions, and its owner where the system lets it. A
-// symbolic link is followed and the file it names replaced, unless it is
-// another user's in a sticky folder that everyone may write. A name that is
-// not a regular file (a device, a pipe) is written directly; a pipe that
-// nothing reads fails at once rather than waiting; a folder is refused.
+// replaced keeps its permissions, its extended attributes and ACL, and its
+// owner where the system lets it. A symbolic link, at the name or for a
+// folder on the way, is followed, unless it is another user's in a sticky
+// folder that everyone may write. A name that is not a regular file (a
+// device, a pipe) is written directly, without blocking: a pipe that nothing
+// reads fails at once, one that stops taking bytes after a while
+// (OutputFolder::kLongestWait); a folder is refused.
 // Throws "Cannot create file "<full path>". <reason>" when the file cannot be
 // created or replaced (the folder missing or not writable, the file read-only)
 // or "Stream write error", with the file and the reason as its detail, when

@@ -23,10 +23,12 @@ namespace orbelle {
 // daemon, some FUSE mounts) the run goes on without: each file is still put
 // in place whole, nothing is swept.
 //
-// A name is written the way WriteWholeFile (FileIO.h) describes; a symbolic
-// link at a name is followed as the kernel's protected_symlinks rule allows,
-// and a folder that a link leads into is held for the rest of the run too.
-// Windows holds the folder open instead, and replaces a link itself.
+// A name is written the way WriteWholeFile (FileIO.h) describes. Every
+// folder is reached one name at a time, and a symbolic link on the way, a
+// folder's or the file's, is followed only as the kernel's protected_symlinks
+// rule allows (FolderWalk.h); a folder that a link leads into is held with
+// the others. Windows holds the folder open instead, and replaces a link
+// itself.
 class OutputFolder {
 public:
     // Opens and holds the folder; "" is the current one. A folder that
@@ -37,8 +39,8 @@ public:
     // Opens and holds the folder that is to hold the file: its parent, or
     // the current folder for a bare name. Refuses, naming the file, a folder
     // that cannot be opened (in the words above) and a name longer than the
-    // folder's file system holds, before anything is written:
-    // "Cannot create file "<full path>". <why>".
+    // folder's file system holds, and a link not to be followed, before
+    // anything is written: "Cannot create file "<full path>". <why>".
     static OutputFolder ForFile(const std::filesystem::path& file);
 
     // The same for every file of a run at once, the first one's folder the
