@@ -42,14 +42,14 @@ public:
     Descriptor Fail(int error, bool last) {
         switch (error) {
         case ENOTDIR:
-            if (last) return Fail(error, '"' + FullPath(shown_) + "\" is not a folder");
+            if (last) return Refuse(error, '"' + FullPath(shown_) + "\" is not a folder");
             [[fallthrough]];  // a file on the way: no such folder
         case ENOENT:
-            return Fail(error, "The folder \"" + FullPath(shown_) + "\" does not exist");
+            return Refuse(error, "The folder \"" + FullPath(shown_) + "\" does not exist");
         case ENAMETOOLONG:
-            return Fail(error, "The folder's path is longer than the system allows");
+            return Refuse(error, "The folder's path is longer than the system allows");
         default:
-            return Fail(error, Reason(error));
+            return Refuse(error, Reason(error));
         }
     }
 
@@ -68,7 +68,7 @@ private:
         if (::fstat(here.get(), &folder) != 0) return Fail(errno, last);
         if (!MayFollow(folder, info)) {
             result_.linkRefused = true;
-            return Fail(EPERM, RefusedLinkReason(shownName));
+            return Refuse(EPERM, RefusedLinkReason(shownName));
         }
         std::filesystem::path target;
         if (++links_ > kMostLinks) return Fail(ELOOP, last);
@@ -76,7 +76,7 @@ private:
         return Follow(std::move(here), target, shownName.parent_path(), last);
     }
 
-    Descriptor Fail(int error, std::string why) {
+    Descriptor Refuse(int error, std::string why) {
         result_.error = error;
         result_.why = std::move(why);
         return Descriptor();

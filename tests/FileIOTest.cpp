@@ -111,6 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailureCase{"CreateInMissingFolder", Nothing, "missing/f", true,
                     "Cannot create file \"%s\". The folder \"%f\" does not exist"},
+        FailureCase{"CreateTwoMissingFoldersDeep", Nothing, "missing/missing/f", true,
+                    "Cannot create file \"%s\". The folder \"%f\" does not exist"},
+        FailureCase{"CreateUnderAFolderPathTooLong", Nothing, [] {
+                        std::string path;
+                        for (int i = 0; i < 25; ++i) path += std::string(200, 'a') + "/";
+                        return path + "f";
+                    }(), true, "Cannot create file \"%s\". The folder's path is longer than the system allows"},
+        FailureCase{"CreateUnderAFolderNameTooLong", Nothing, std::string(300, 'a') + "/f", true,
+                    "Cannot create file \"%s\". The folder's path is longer than the system allows"},
         FailureCase{"CreateUnderAFile", FileNamedA, "a/f", true,
                     "Cannot create file \"%s\". \"%f\" is not a folder"},
         FailureCase{"CreateOverAFolder", FolderNamedA, "a", true,

@@ -41,6 +41,13 @@ grep -qx "orbelle-make: Cannot create file \"$roots/corner1.jpg\". Permission de
   fail "message: $(cat "$scratch/err")"
 [ "$(listing "$roots")" = "$before" ] || fail "root's folder changed"
 
+# A folder of root's that the user may write and enter but not list takes
+# the user's files, unlocked.
+dropbox=$scratch/dropbox
+mkdir -m 733 "$dropbox"
+as_user "$dropbox/page.html" >/dev/null 2>"$scratch/err" || fail "into a folder that cannot be listed: $(cat "$scratch/err")"
+[ -f "$dropbox/page.html" ] && [ -f "$dropbox/side4.jpg" ] || fail "the files did not land in the folder that cannot be listed"
+
 # A page of the user's own, readable only by them, stays so when replaced.
 chmod 644 "$own/side2.jpg"
 chmod 600 "$own/page.html"
