@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <dirent.h>
 #include <sys/file.h>
@@ -89,15 +90,21 @@ bool LockFolder(int fd, const struct stat& info, std::chrono::seconds longest, c
     if (HeldThroughAnotherDescriptor(fd, LockedFileId(info))) return true;
     if (waiting) waiting();
     // Polled, since a blocking flock cannot be given a time limit; a run
-    // holds its folders for milliseconds.
-    const auto giveUp = std::chrono::steady_clock::now() + longest;
+    // holds its folders for milliseconds. The bound is for one holder: while
+    // others come and go, the runs ahead are moving.
+    std::string holder = LockHolder(info);
+    auto giveUp = std::chrono::steady_clock::now() + longest;
     while (result == Try::Busy && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         result = TryLock(fd);
+        if (std::string now = LockHolder(info); result == Try::Busy && now != holder) {
+            holder = std::move(now);
+            giveUp = std::chrono::steady_clock::now() + longest;
+        }
     }
     if (result != Try::Busy) return result == Try::Taken;
     ThrowFileError("Cannot create file", file,
-                   "The folder \"" + FullPath(shown) + "\" has been held by " + LockHolder(info) + " for " +
+                   "The folder \"" + FullPath(shown) + "\" has been held by " + holder + " for " +
                        std::to_string(longest.count()) + " seconds");
 }
 

@@ -13,8 +13,9 @@ namespace orbelle {
 // that no other run writes into it meanwhile. Returns false where the file
 // system has no such locks: the run then goes on without.
 //
-// Where another holds it, waiting is called once, and the run waits at most
-// longest before it throws, naming the file and the folder as shown:
+// Where another holds it, waiting is called once, and the run waits until
+// one holder has held it for longest, then throws, naming the file and the
+// folder as shown:
 // "Cannot create file "<file>". The folder "<folder>" has been held by
 // process <pid> (<its name>) for <longest> seconds".
 //
