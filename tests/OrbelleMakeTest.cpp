@@ -216,8 +216,7 @@ TEST(OrbelleMake, APageThatCannotBeWrittenThereFailsBeforeAnyTile) {
 TEST(OrbelleMake, BadArgumentsWriteNothing) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{}, {"--size", "huge", "x"}, {"--corner", "red", "x"}, {"--corner", "1234567", "x"},
-          {"--bogus", "x"},
-          {"a", "b"}, {"-help", "x"}, {"--versions", "x"}, {"-v"}, {"--", "--version", "-h"}}) {
+          {"--bogus", "x"}, {"a", "b"}, {"-help", "x"}, {"--versions", "x"}, {"-v"}, {"--", "--version", "-h"}}) {
         TestFolder folder;
         const Outcome run = RunMake(folder.path(), arguments);
         EXPECT_EQ(run.status, 2);
