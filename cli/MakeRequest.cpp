@@ -2,6 +2,7 @@
 
 #include "EmailBox.h"
 #include "FileIO.h"
+#include "FileNamed.h"
 #include "MissingValue.h"
 #include "PageArgument.h"
 #include "Snippet.h"
@@ -159,6 +160,22 @@ std::string PreviewPath(const std::string& text) {
     return path;
 }
 
+// The preview is written last, and would replace the snippet or one of the
+// tiles beside it if it named the same file, by any spelling or link.
+void RefuseAPreviewOverTheSnippet(const MakeRequest& request) {
+    if (request.previewPath.empty()) return;
+    const std::filesystem::path preview = FileNamed(PathFromText(request.previewPath));
+    const std::filesystem::path snippet = PathFromText(request.pagePath);
+    if (preview == FileNamed(snippet)) {
+        Refuse("--preview takes a file other than PAGE, not \"" + request.previewPath + "\"");
+    }
+    for (const std::string& tile : BoxTileNamesOf(request.box)) {
+        if (!tile.empty() && preview == FileNamed(snippet.parent_path() / tile)) {
+            Refuse("--preview takes a file other than the tiles, not \"" + request.previewPath + "\"");
+        }
+    }
+}
+
 // The box's checks that need options which may come later: the corner size,
 // and --snippet itself.
 void CheckTheBox(const MakeRequest& request, const std::string& snippetOnlyOption) {
@@ -174,9 +191,7 @@ void CheckTheBox(const MakeRequest& request, const std::string& snippetOnlyOptio
         Refuse("--border takes 1 to " + std::to_string(n - 1) + " pixels, less than the corner size, not \"" +
                std::to_string(request.box.borderWidth) + "\"");
     }
-    if (!request.previewPath.empty() && request.previewPath == request.pagePath) {
-        Refuse("--preview takes a file other than PAGE, not \"" + request.previewPath + "\"");
-    }
+    RefuseAPreviewOverTheSnippet(request);
 }
 
 // Each option and what its value sets; an option not listed is unknown.

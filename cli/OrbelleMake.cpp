@@ -68,7 +68,8 @@ With --snippet only:
                        light and on a dark background
 
 A COLOUR is #RRGGBB or RRGGBB. PAGE and FILE get ".html" when they have no
-extension; PAGE must not name a folder or one of the tiles.
+extension; PAGE must not name a folder or one of the tiles, and FILE neither,
+nor PAGE, by any spelling or link.
 Exit status: 0 done, 1 a file could not be written, 2 bad arguments.
 )";
 

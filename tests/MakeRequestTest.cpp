@@ -233,6 +233,11 @@ TEST(MakeRequest, ReadsTheSnippetsBoxWithItsSettings) {
         {{snippet, "--round", "bottom-left", "a"}, {.settings = png, .rounded = {false, false, true, false}}, ""},
         {{snippet, "--preview", "look", "a"}, {.settings = png}, "look.html"},
         {{snippet, "--preview=out/look.htm", "a"}, {.settings = png}, "out/look.htm"},
+        // A tile's name elsewhere than beside the snippet, or a square corner's, is no tile's.
+        {{snippet, "--preview", "other/box-41-0000ff-top-left.png", "a"}, {.settings = png},
+         "other/box-41-0000ff-top-left.png"},
+        {{snippet, "--round=top-left", "--preview", "box-41-0000ff-top-right.png", "a"},
+         {.settings = png, .rounded = {true, false, false, false}}, "box-41-0000ff-top-right.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -290,6 +295,14 @@ TEST(MakeRequest, RefusesABadValueOfTheBoxOrTheBoxWithoutASnippetNamingTheOption
         {{snippet, "--preview", "look/", "a"}, "--preview takes a file's name, not \"look/\""},
         {{snippet, "--preview", "..", "a"}, "--preview takes a file's name, not the folder \"..\""},
         {{snippet, "--preview", "a", "a"}, "--preview takes a file other than PAGE, not \"a.html\""},
+        // The same file by another spelling, or a tile beside the snippet.
+        {{snippet, "--preview", "B/./s.html", "B/s.html"}, "--preview takes a file other than PAGE, not \"B/./s.html\""},
+        {{snippet, "--preview", "./s", "s"}, "--preview takes a file other than PAGE, not \"./s.html\""},
+        {{snippet, "--preview", "B//s.html", "B/s"}, "--preview takes a file other than PAGE, not \"B//s.html\""},
+        {{snippet, "--preview", "out/box-41-0000ff-top-left.png", "out/s"},
+         "--preview takes a file other than the tiles, not \"out/box-41-0000ff-top-left.png\""},
+        {{snippet, "--size=16", "--round=bottom-right", "--preview=./box-16-0000ff-bottom-right.png", "s"},
+         "--preview takes a file other than the tiles, not \"./box-16-0000ff-bottom-right.png\""},
         {{snippet, "a", "--preview"}, "--preview needs a value"},
         // The box's options belong to a snippet; the first given is named.
         {{"--width", "480", "a"}, "--width is for the e-mail snippet and needs --snippet BASE_URL"},

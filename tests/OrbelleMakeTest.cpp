@@ -308,6 +308,48 @@ TEST(OrbelleMake, ABadOptionOfTheBoxExitsTwoNamingItBeforeAnythingIsWritten) {
     }
 }
 
+// The preview is written last: as the snippet by another spelling or a link
+// (one to a file not written yet too), or as one of the tiles beside it, it
+// would replace that file, so it is refused before anything is written.
+TEST(OrbelleMake, APreviewThatIsTheSnippetOrATileByAnyNameIsRefusedBeforeAnythingIsWritten) {
+    const std::string page = "--preview takes a file other than PAGE, not ";
+    const std::string tiles = "--preview takes a file other than the tiles, not ";
+    struct Case {
+        std::string inside;  // the folder the run starts in, under the test's
+        std::vector<std::string> arguments;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"work/", {"--preview", "B/./s.html", "B/s.html"}, page + "\"B/./s.html\""},
+        {"work/B/", {"--preview", "../B/s.html", "s.html"}, page + "\"../B/s.html\""},
+        {"work/B/", {"--preview", "look.html", "s.html"}, page + "\"look.html\""},
+        {"work/B/", {"--preview", "s.html", "look.html"}, page + "\"s.html\""},
+        {"work/", {"--preview", "L/s.html", "B/s.html"}, page + "\"L/s.html\""},
+        {"work/", {"--preview", "B/box-16-0000ff-top-left.png", "B/s.html"}, tiles + "\"B/box-16-0000ff-top-left.png\""},
+        {"work/B/", {"--preview", "tile.png", "s.html"}, tiles + "\"tile.png\""},
+        {"work/", {"--preview", "L/box-16-0000ff-bottom-right.png", "B/s"},
+         tiles + "\"L/box-16-0000ff-bottom-right.png\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        TestFolder folder;
+        std::filesystem::create_directories(folder / "work/B");
+        std::filesystem::create_directory_symlink("B", folder / "work/L");
+        // Links to files that the run would write.
+        std::filesystem::create_symlink("s.html", folder / "work/B/look.html");
+        std::filesystem::create_symlink("box-16-0000ff-top-left.png", folder / "work/B/tile.png");
+        const std::vector<std::string> before = Contents(folder.path());
+        std::vector<std::string> arguments{"--size", "16", "--snippet", "https://example.com/m/"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+
+        const Outcome run = RunMake(folder / c.inside, arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "orbelle-make: " + c.problem + " (see orbelle-make --help)\n");
+        EXPECT_EQ(Contents(folder.path()), before);
+    }
+}
+
 // A snippet's tiles are its box's rounded corners, PNG unless JPEG is asked
 // for, named for what they show.
 TEST(OrbelleMake, WritesTheBoxsCornerTilesAndAnEmailSnippetInThePagesPlace) {
