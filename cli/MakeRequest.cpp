@@ -7,6 +7,7 @@
 #include "PageArgument.h"
 #include "Snippet.h"
 #include "TileWindows.h"
+#include "WindowsNameProblem.h"
 
 #include <algorithm>
 #include <array>
@@ -69,6 +70,21 @@ int ParseDensity(const std::string& text) {
     Refuse("--density takes 1 or 2, not \"" + text + "\"");
 }
 
+// Windows holds fewer names than Linux, and takes some for a device; they
+// are checked where Windows is to write them.
+#ifdef _WIN32
+constexpr bool kWindowsNames = true;
+#else
+constexpr bool kWindowsNames = false;
+#endif
+
+// what: the start of the refusal, such as "PAGE must name a file".
+void RefuseANameWindowsCannotHold(const std::string& what, const std::string& path) {
+    if (!kWindowsNames) return;
+    const std::string problem = WindowsPathProblem(path);
+    if (!problem.empty()) Refuse(what + " that Windows can hold, not \"" + path + "\": " + problem);
+}
+
 // What follows the path's last slash (or, on Windows, backslash).
 std::string FileNameOf(const std::string& path) { return PathText(PathFromText(path).filename()); }
 
@@ -88,6 +104,7 @@ std::string PagePath(const std::string& text) {
     const std::string folder = FolderAsPageProblem(text, path);
     if (!folder.empty()) Refuse(folder);
     if (!NamesAFile(text)) Refuse("PAGE must name a file, not \"" + text + "\"");
+    RefuseANameWindowsCannotHold("PAGE must name a file", path);
     return path;
 }
 
@@ -153,6 +170,7 @@ std::array<bool, 4> ParseRound(const std::string& text) {
 std::string PreviewPath(const std::string& text) {
     if (!NamesAFile(text)) Refuse("--preview takes a file's name, not \"" + text + "\"");
     std::string path = WithHtmlExtension(text);
+    RefuseANameWindowsCannotHold("--preview takes a file", path);
     std::error_code unreadable;
     if (std::filesystem::is_directory(PathFromText(path), unreadable)) {
         Refuse("--preview takes a file's name, not the folder \"" + path + "\"");
@@ -219,11 +237,12 @@ constexpr Option kOptions[] = {
 };
 
 // A question about the program is answered whatever else the line holds,
-// as GNU programs do; after "--" a "--help" is a PAGE like any other.
+// as GNU programs do; after "--" a "--help" is a PAGE like any other. On
+// Windows "/?" and "-?" ask for the help too, as its own programs take them.
 bool AnswerAQuestion(const std::vector<std::string>& arguments, MakeRequest& request) {
     const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");
     const auto question = std::find_if(arguments.begin(), optionsEnd, [](const std::string& a) {
-        return a == "--help" || a == "-h" || a == "--version";
+        return a == "--help" || a == "-h" || a == "--version" || (kWindowsNames && (a == "/?" || a == "-?"));
     });
     if (question == optionsEnd) return false;
     request.version = *question == "--version";

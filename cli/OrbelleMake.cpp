@@ -46,7 +46,7 @@ prints each path as it is written.
                        http:// or https:// address of the folder the tiles go
                        up to; the tiles are only the rounded corners, named for
                        what they show, such as box-41-0000ff-top-left.png
-  -h, --help           show this text and exit
+  -h, --help           show this text and exit (on Windows /? and -? too)
   --version            show the version and licence and exit
 
 With --snippet only:

@@ -130,6 +130,44 @@ TEST(MakeRequest, RefusesWhatItCannotFollow) {
     }
 }
 
+// Windows holds fewer names than Linux: there, and only there, a PAGE or a
+// FILE with such a name anywhere in its path is refused, and "/?" and "-?"
+// ask for the help.
+TEST(MakeRequest, NamesThatWindowsCannotHoldAreRefusedOnWindowsOnly) {
+    const std::string snippet = "--snippet=https://example.com/m/";
+    const std::string page = "PAGE must name a file that Windows can hold, not ";
+    const std::string preview = "--preview takes a file that Windows can hold, not ";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"CON"}, page + "\"CON.html\": \"CON.html\" is the name of the device CON"},
+        {{"out/nul.html"}, page + "\"out/nul.html\": \"nul.html\" is the name of the device NUL"},
+        {{"aux/p"}, page + "\"aux/p.html\": \"aux\" is the name of the device AUX"},
+        {{"page."}, page + "\"page.\": \"page.\" ends in a dot, which Windows drops"},
+        {{"a*b.html"}, page + "\"a*b.html\": \"a*b.html\" holds \"*\", which no name may hold"},
+        {{snippet, "--preview", "look?", "s"},
+         preview + "\"look?.html\": \"look?.html\" holds \"?\", which no name may hold"},
+        {{snippet, "--preview", "out /look.html", "s"},
+         preview + "\"out /look.html\": \"out \" ends in a space, which Windows drops"},
+    };
+    for (const auto& [arguments, problem] : cases) {
+#ifdef _WIN32
+        EXPECT_EQ(Refusal(arguments), "orbelle-make: " + problem + " (see orbelle-make --help)");
+#else
+        EXPECT_EQ(Refusal(arguments), "(accepted)") << problem;
+#endif
+    }
+#ifdef _WIN32
+    for (const char* question : {"/?", "-?"}) {
+        EXPECT_TRUE(Parse({"--size", "huge", question}).help) << question;
+    }
+    // After "--" it is a PAGE, whose name Windows cannot hold.
+    EXPECT_EQ(Refusal({"--", "/?"}), "orbelle-make: " + page +
+                                         "\"/?.html\": \"?.html\" holds \"?\", which no name may hold (see orbelle-make --help)");
+#else
+    EXPECT_EQ(Parse({"/?"}).pagePath, "/?.html");
+    EXPECT_EQ(Refusal({"-?"}), "orbelle-make: unknown option -? (see orbelle-make --help)");
+#endif
+}
+
 TEST(MakeRequest, ReadsAnyCornerSizeTheFormatAndTheSnippetsAddress) {
     struct Case {
         std::vector<std::string> arguments;
