@@ -2,10 +2,12 @@
 
 #include "EmailBox.h"
 #include "FileIO.h"
+#include "FileNamed.h"
 #include "MissingValue.h"
 #include "PageArgument.h"
 #include "Snippet.h"
 #include "TileWindows.h"
+#include "WindowsNameProblem.h"
 
 #include <algorithm>
 #include <array>
@@ -68,6 +70,21 @@ int ParseDensity(const std::string& text) {
     Refuse("--density takes 1 or 2, not \"" + text + "\"");
 }
 
+// Windows holds fewer names than Linux, and takes some for a device; they
+// are checked where Windows is to write them.
+#ifdef _WIN32
+constexpr bool kWindowsNames = true;
+#else
+constexpr bool kWindowsNames = false;
+#endif
+
+// what: the start of the refusal, such as "PAGE must name a file".
+void RefuseANameWindowsCannotHold(const std::string& what, const std::string& path) {
+    if (!kWindowsNames) return;
+    const std::string problem = WindowsPathProblem(path);
+    if (!problem.empty()) Refuse(what + " that Windows can hold, not \"" + path + "\": " + problem);
+}
+
 // What follows the path's last slash (or, on Windows, backslash).
 std::string FileNameOf(const std::string& path) { return PathText(PathFromText(path).filename()); }
 
@@ -87,6 +104,7 @@ std::string PagePath(const std::string& text) {
     const std::string folder = FolderAsPageProblem(text, path);
     if (!folder.empty()) Refuse(folder);
     if (!NamesAFile(text)) Refuse("PAGE must name a file, not \"" + text + "\"");
+    RefuseANameWindowsCannotHold("PAGE must name a file", path);
     return path;
 }
 
@@ -152,11 +170,28 @@ std::array<bool, 4> ParseRound(const std::string& text) {
 std::string PreviewPath(const std::string& text) {
     if (!NamesAFile(text)) Refuse("--preview takes a file's name, not \"" + text + "\"");
     std::string path = WithHtmlExtension(text);
+    RefuseANameWindowsCannotHold("--preview takes a file", path);
     std::error_code unreadable;
     if (std::filesystem::is_directory(PathFromText(path), unreadable)) {
         Refuse("--preview takes a file's name, not the folder \"" + path + "\"");
     }
     return path;
+}
+
+// The preview is written last, and would replace the snippet or one of the
+// tiles beside it if it named the same file, by any spelling or link.
+void RefuseAPreviewOverTheSnippet(const MakeRequest& request) {
+    if (request.previewPath.empty()) return;
+    const std::filesystem::path preview = FileNamed(PathFromText(request.previewPath));
+    const std::filesystem::path snippet = PathFromText(request.pagePath);
+    if (preview == FileNamed(snippet)) {
+        Refuse("--preview takes a file other than PAGE, not \"" + request.previewPath + "\"");
+    }
+    for (const std::string& tile : BoxTileNamesOf(request.box)) {
+        if (!tile.empty() && preview == FileNamed(snippet.parent_path() / tile)) {
+            Refuse("--preview takes a file other than the tiles, not \"" + request.previewPath + "\"");
+        }
+    }
 }
 
 // The box's checks that need options which may come later: the corner size,
@@ -174,9 +209,7 @@ void CheckTheBox(const MakeRequest& request, const std::string& snippetOnlyOptio
         Refuse("--border takes 1 to " + std::to_string(n - 1) + " pixels, less than the corner size, not \"" +
                std::to_string(request.box.borderWidth) + "\"");
     }
-    if (!request.previewPath.empty() && request.previewPath == request.pagePath) {
-        Refuse("--preview takes a file other than PAGE, not \"" + request.previewPath + "\"");
-    }
+    RefuseAPreviewOverTheSnippet(request);
 }
 
 // Each option and what its value sets; an option not listed is unknown.
@@ -204,11 +237,12 @@ constexpr Option kOptions[] = {
 };
 
 // A question about the program is answered whatever else the line holds,
-// as GNU programs do; after "--" a "--help" is a PAGE like any other.
+// as GNU programs do; after "--" a "--help" is a PAGE like any other. On
+// Windows "/?" and "-?" ask for the help too, as its own programs take them.
 bool AnswerAQuestion(const std::vector<std::string>& arguments, MakeRequest& request) {
     const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");
     const auto question = std::find_if(arguments.begin(), optionsEnd, [](const std::string& a) {
-        return a == "--help" || a == "-h" || a == "--version";
+        return a == "--help" || a == "-h" || a == "--version" || (kWindowsNames && (a == "/?" || a == "-?"));
     });
     if (question == optionsEnd) return false;
     request.version = *question == "--version";

@@ -43,7 +43,8 @@ public:
 // [--border-colour COLOUR] [--round LIST] [--preview FILE], each refused
 // without --snippet: PX of the width from 2N, of the border 1 to N - 1; LIST
 // "all" or corners by name (BoxCornerName) between commas; FILE gets ".html"
-// as PAGE does, and must be neither a folder nor PAGE.
+// as PAGE does, and must be neither a folder nor, by any spelling or link,
+// PAGE or one of the box's tiles beside it.
 // Throws UsageError.
 MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments);
 

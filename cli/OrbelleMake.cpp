@@ -1,11 +1,14 @@
 // orbelle-make: writes the eight tiles and the page that "Create corners"
 // writes, for scripts and site builds.
+#include "BrokenPipe.h"
 #include "CreateCorners.h"
+#include "FileError.h"
 #include "FileIO.h"
 #include "MakeRequest.h"
 #include "OrbelleError.h"
 #include "OrbelleVersion.h"
 #include "OutputFolder.h"
+#include "StandardOutput.h"
 
 // stdio rather than iostream, whose start-up builds locales that nothing here uses.
 #include <cstdio>
@@ -43,7 +46,7 @@ prints each path as it is written.
                        http:// or https:// address of the folder the tiles go
                        up to; the tiles are only the rounded corners, named for
                        what they show, such as box-41-0000ff-top-left.png
-  -h, --help           show this text and exit
+  -h, --help           show this text and exit (on Windows /? and -? too)
   --version            show the version and licence and exit
 
 With --snippet only:
@@ -65,15 +68,17 @@ With --snippet only:
                        light and on a dark background
 
 A COLOUR is #RRGGBB or RRGGBB. PAGE and FILE get ".html" when they have no
-extension; PAGE must not name a folder or one of the tiles.
+extension; PAGE must not name a folder or one of the tiles, and FILE neither,
+nor PAGE, by any spelling or link.
 Exit status: 0 done, 1 a file could not be written, 2 bad arguments.
 )";
 
 // The paths printed are the program's output for scripts: a list cut short
 // (standard output full or closed) must not pass for a whole one.
 int WithOutputWritten(int status) {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
-    std::fputs("orbelle-make: cannot write to standard output.\n", stderr);
+    const int error = orbelle::StandardOutputError();
+    if (error == 0) return status;
+    std::fprintf(stderr, "orbelle-make: cannot write standard output: %s\n", orbelle::Reason(error).c_str());
     return 1;
 }
 
@@ -90,11 +95,11 @@ int Run(const Arguments& arguments) {
         return 2;
     }
     if (request.help) {
-        std::fputs(kUsage, stdout);
+        orbelle::PrintText(kUsage);
         return WithOutputWritten(0);
     }
     if (request.version) {
-        std::printf("orbelle-make %s\n%s", orbelle::kVersion, orbelle::kVersionNotice);
+        orbelle::PrintText(std::string("orbelle-make ") + orbelle::kVersion + "\n" + orbelle::kVersionNotice);
         return WithOutputWritten(0);
     }
     orbelle::OutputFolder::SetWaitNotice([](const std::filesystem::path& folder) {
@@ -103,7 +108,7 @@ int Run(const Arguments& arguments) {
     });
     try {
         const auto print = [](const std::filesystem::path& path) {
-            std::printf("%s\n", orbelle::PathText(path).c_str());
+            orbelle::PrintText(orbelle::PathText(path) + "\n");
         };
         const std::filesystem::path page = orbelle::PathFromText(request.pagePath);
         if (request.snippetBase) {
@@ -137,5 +142,8 @@ int wmain(int argc, wchar_t** argv) {
     return Run(arguments);
 }
 #else
-int main(int argc, char** argv) { return Run({argv + 1, argv + argc}); }
+int main(int argc, char** argv) {
+    orbelle::FailWritesToBrokenPipes();
+    return Run({argv + 1, argv + argc});
+}
 #endif

@@ -689,11 +689,39 @@ TEST(ReadableText, ContrastRatioAsWcagGivesIt) {
         {MakeColour(0x76, 0x76, 0x76), kWhite, 4.54},
         {MakeColour(0xC0, 0x30, 0x60), kWhite, 5.48},
         {MakeColour(0, 0, 0xFF), MakeColour(0, 0, 0), 2.44},
+        // Channels of 10 of 255 are on the linear part of sRGB's curve.
+        {MakeColour(0x0A, 0x0A, 0x0A), MakeColour(0, 0, 0), 1.06},
+        {MakeColour(0x0A, 0x0A, 0x0A), kWhite, 19.80},
+        {MakeColour(0x0A, 0, 0), MakeColour(0, 0, 0), 1.01},
     };
     for (const auto& [a, b, ratio] : cases) {
         EXPECT_NEAR(ContrastRatio(a, b), ratio, 0.01) << ColorToHtml(a) << " " << ColorToHtml(b);
         EXPECT_NEAR(ContrastRatio(b, a), ratio, 0.01);
     }
+}
+
+// Each sample text of the preview page, in its colour, with the colour it
+// stands on: the last background before it.
+std::vector<std::pair<Colour, Colour>> SampleTextsOn(const std::string& page) {
+    static const std::regex sample(R"re(<p style="[^"]*;color:#([0-9A-F]{6})">)re");
+    static const std::regex background(R"re(background-color:#([0-9A-F]{6}))re");
+    std::vector<std::pair<Colour, Colour>> texts;
+    for (auto m = std::sregex_iterator(page.begin(), page.end(), sample); m != std::sregex_iterator(); ++m) {
+        const std::string before = page.substr(0, std::size_t(m->position()));
+        std::smatch last;
+        for (auto b = std::sregex_iterator(before.begin(), before.end(), background); b != std::sregex_iterator(); ++b) {
+            last = *b;
+        }
+        EXPECT_FALSE(last.empty()) << "a sample text on no background";
+        if (!last.empty()) texts.emplace_back(ColourOfHexDigits((*m)[1]), ColourOfHexDigits(last[1]));
+    }
+    return texts;
+}
+
+std::string PreviewOfABox(Colour colour, SnippetStyle style, const TestFolder& folder) {
+    EmailBox box = BoxOf(12, 1, 0, "rrrr", style);
+    box.settings.corner = colour;
+    return SnippetPreviewText(box, BoxTileNamesOf(box), folder / "preview.html", folder.path());
 }
 
 // The sample text stands in every panel in a colour that can be read on what
@@ -704,6 +732,7 @@ TEST(SnippetPreview, SampleTextReadsOnTheBoxInEveryReading) {
                               MakeColour(0x20, 0x21, 0x24),
                               kWhite,
                               MakeColour(0, 0, 0),
+                              MakeColour(0x0A, 0x0A, 0x0A),
                               MakeColour(0x77, 0x77, 0x77),
                               MakeColour(0x80, 0x80, 0x80),
                               MakeColour(0xC0, 0x30, 0x60),
@@ -711,34 +740,37 @@ TEST(SnippetPreview, SampleTextReadsOnTheBoxInEveryReading) {
                               MakeColour(0xFF, 0xFF, 0x00),
                               MakeColour(0, 0, 0xFF),
                               MakeColour(0, 0x80, 0)};
-    static const std::regex sample(R"re(<p style="[^"]*;color:#([0-9A-F]{6})">)re");
-    static const std::regex background(R"re(background-color:#([0-9A-F]{6}))re");
-    const auto parse = [](const std::string& digits) {
-        const unsigned long rgb = std::stoul(digits, nullptr, 16);
-        return MakeColour(std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb));
-    };
     for (const SnippetStyle style : {SnippetStyle::Hybrid, SnippetStyle::Images}) {
         for (const Colour colour : colours) {
-            EmailBox box = BoxOf(12, 1, 0, "rrrr", style);
-            box.settings.corner = colour;
             TestFolder folder;
-            const std::string page = SnippetPreviewText(box, BoxTileNamesOf(box), folder / "preview.html", folder.path());
-            std::size_t samples = 0;
-            for (auto m = std::sregex_iterator(page.begin(), page.end(), sample); m != std::sregex_iterator(); ++m) {
-                ++samples;
-                const std::string before = page.substr(0, std::size_t(m->position()));
-                std::smatch last;
-                for (auto b = std::sregex_iterator(before.begin(), before.end(), background); b != std::sregex_iterator();
-                     ++b) {
-                    last = *b;
-                }
-                ASSERT_FALSE(last.empty());
-                const Colour text = parse((*m)[1]), under = parse(last[1]);
+            const auto texts = SampleTextsOn(PreviewOfABox(colour, style, folder));
+            for (const auto& [text, under] : texts) {
                 EXPECT_GE(ContrastRatio(text, under), 4.5)
                     << ColorToHtml(text) << " on " << ColorToHtml(under) << ", a box of " << ColorToHtml(colour);
             }
-            EXPECT_EQ(samples, style == SnippetStyle::Hybrid ? 8u : 6u) << ColorToHtml(colour);
+            EXPECT_EQ(texts.size(), style == SnippetStyle::Hybrid ? 8u : 6u) << ColorToHtml(colour);
         }
+    }
+}
+
+// On the box's own colour the sample text is black or white, whichever
+// contrasts more: white on a near-black box too.
+TEST(SnippetPreview, SampleTextOnTheBoxIsBlackOrWhiteWhicheverContrastsMore) {
+    const std::pair<Colour, Colour> cases[] = {
+        {MakeColour(0x0A, 0x0A, 0x0A), kWhite}, {MakeColour(0x0A, 0x0A, 0x08), kWhite},
+        {MakeColour(0, 0, 0), kWhite},          {MakeColour(0, 0, 0xFF), kWhite},
+        {MakeColour(0x77, 0x77, 0x77), kBlack}, {kWhite, kBlack},
+        {MakeColour(0xFF, 0xFF, 0x00), kBlack},
+    };
+    for (const auto& [colour, expected] : cases) {
+        TestFolder folder;
+        std::size_t onTheBox = 0;
+        for (const auto& [text, under] : SampleTextsOn(PreviewOfABox(colour, SnippetStyle::Hybrid, folder))) {
+            if (under != colour) continue;
+            ++onTheBox;
+            EXPECT_EQ(ColorToHtml(text), ColorToHtml(expected)) << "on " << ColorToHtml(colour);
+        }
+        EXPECT_GT(onTheBox, 0u) << ColorToHtml(colour);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "BrokenPipe.h"
 #include "Deadline.h"
 #include "FileIO.h"
 #include "OrbelleError.h"
@@ -14,6 +15,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -361,6 +365,22 @@ TEST(DisplayText, AddsAFullStopAfterACharacterThatSortsAfterIt) {
         {"", ""},
     };
     for (const auto& [message, shown] : cases) EXPECT_EQ(DisplayText(message), shown);
+}
+
+// A write to a pipe without a reader fails with the reason, where SIGPIPE
+// would end the test program; a program started afterwards gets the signal's
+// default back, as the window's opener must.
+TEST(BrokenPipe, AWriteWithoutAReaderFailsAndAStartedProgramGetsTheSignalBack) {
+    FailWritesToBrokenPipes();
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    ::close(ends[0]);
+    errno = 0;
+    EXPECT_EQ(::write(ends[1], "x", 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    ::close(ends[1]);
+    const int status = std::system("kill -PIPE $$");
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
 }
 
 }  // namespace

@@ -109,6 +109,12 @@ TEST(MakeRequest, RefusesWhatItCannotFollow) {
         {{"--corner", "blue", "a"}, "--corner takes a colour as #RRGGBB or RRGGBB, not \"blue\""},
         {{"--background=#12345", "a"}, "--background takes a colour as #RRGGBB or RRGGBB, not \"#12345\""},
         {{"--background=#12345G", "a"}, "--background takes a colour as #RRGGBB or RRGGBB, not \"#12345G\""},
+        // More than six digits are no colour, not the last six or the first.
+        {{"--corner", "1234567", "a"}, "--corner takes a colour as #RRGGBB or RRGGBB, not \"1234567\""},
+        {{"--corner=#1234567", "a"}, "--corner takes a colour as #RRGGBB or RRGGBB, not \"#1234567\""},
+        {{"--background", "#12345678", "a"}, "--background takes a colour as #RRGGBB or RRGGBB, not \"#12345678\""},
+        {{"--background=0123456789abcdef0", "a"},
+         "--background takes a colour as #RRGGBB or RRGGBB, not \"0123456789abcdef0\""},
         {{"--size", "medium", "a"}, "--size takes large, small or a whole number of pixels from 4 to 116, not \"medium\""},
         {{"--density", "3", "a"}, "--density takes 1 or 2, not \"3\""},
         {{"--density=02", "a"}, "--density takes 1 or 2, not \"02\""},
@@ -122,6 +128,44 @@ TEST(MakeRequest, RefusesWhatItCannotFollow) {
     for (const auto& [arguments, problem] : cases) {
         EXPECT_EQ(Refusal(arguments), std::string("orbelle-make: ") + problem + " (see orbelle-make --help)");
     }
+}
+
+// Windows holds fewer names than Linux: there, and only there, a PAGE or a
+// FILE with such a name anywhere in its path is refused, and "/?" and "-?"
+// ask for the help.
+TEST(MakeRequest, NamesThatWindowsCannotHoldAreRefusedOnWindowsOnly) {
+    const std::string snippet = "--snippet=https://example.com/m/";
+    const std::string page = "PAGE must name a file that Windows can hold, not ";
+    const std::string preview = "--preview takes a file that Windows can hold, not ";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"CON"}, page + "\"CON.html\": \"CON.html\" is the name of the device CON"},
+        {{"out/nul.html"}, page + "\"out/nul.html\": \"nul.html\" is the name of the device NUL"},
+        {{"aux/p"}, page + "\"aux/p.html\": \"aux\" is the name of the device AUX"},
+        {{"page."}, page + "\"page.\": \"page.\" ends in a dot, which Windows drops"},
+        {{"a*b.html"}, page + "\"a*b.html\": \"a*b.html\" holds \"*\", which no name may hold"},
+        {{snippet, "--preview", "look?", "s"},
+         preview + "\"look?.html\": \"look?.html\" holds \"?\", which no name may hold"},
+        {{snippet, "--preview", "out /look.html", "s"},
+         preview + "\"out /look.html\": \"out \" ends in a space, which Windows drops"},
+    };
+    for (const auto& [arguments, problem] : cases) {
+#ifdef _WIN32
+        EXPECT_EQ(Refusal(arguments), "orbelle-make: " + problem + " (see orbelle-make --help)");
+#else
+        EXPECT_EQ(Refusal(arguments), "(accepted)") << problem;
+#endif
+    }
+#ifdef _WIN32
+    for (const char* question : {"/?", "-?"}) {
+        EXPECT_TRUE(Parse({"--size", "huge", question}).help) << question;
+    }
+    // After "--" it is a PAGE, whose name Windows cannot hold.
+    EXPECT_EQ(Refusal({"--", "/?"}), "orbelle-make: " + page +
+                                         "\"/?.html\": \"?.html\" holds \"?\", which no name may hold (see orbelle-make --help)");
+#else
+    EXPECT_EQ(Parse({"/?"}).pagePath, "/?.html");
+    EXPECT_EQ(Refusal({"-?"}), "orbelle-make: unknown option -? (see orbelle-make --help)");
+#endif
 }
 
 TEST(MakeRequest, ReadsAnyCornerSizeTheFormatAndTheSnippetsAddress) {
@@ -227,6 +271,11 @@ TEST(MakeRequest, ReadsTheSnippetsBoxWithItsSettings) {
         {{snippet, "--round", "bottom-left", "a"}, {.settings = png, .rounded = {false, false, true, false}}, ""},
         {{snippet, "--preview", "look", "a"}, {.settings = png}, "look.html"},
         {{snippet, "--preview=out/look.htm", "a"}, {.settings = png}, "out/look.htm"},
+        // A tile's name elsewhere than beside the snippet, or a square corner's, is no tile's.
+        {{snippet, "--preview", "other/box-41-0000ff-top-left.png", "a"}, {.settings = png},
+         "other/box-41-0000ff-top-left.png"},
+        {{snippet, "--round=top-left", "--preview", "box-41-0000ff-top-right.png", "a"},
+         {.settings = png, .rounded = {true, false, false, false}}, "box-41-0000ff-top-right.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -268,6 +317,10 @@ TEST(MakeRequest, RefusesABadValueOfTheBoxOrTheBoxWithoutASnippetNamingTheOption
          "--border takes 1 to 3 pixels, less than the corner size, not \"4\""},
         {{snippet, "--border-colour", "black", "a"}, "--border-colour takes a colour as #RRGGBB or RRGGBB, not \"black\""},
         {{snippet, "--border-color=#0000", "a"}, "--border-color takes a colour as #RRGGBB or RRGGBB, not \"#0000\""},
+        {{snippet, "--border-colour", "1234567", "a"},
+         "--border-colour takes a colour as #RRGGBB or RRGGBB, not \"1234567\""},
+        {{snippet, "--border-color=#ABCDEF0", "a"},
+         "--border-color takes a colour as #RRGGBB or RRGGBB, not \"#ABCDEF0\""},
         {{snippet, "--snippet-style", "css", "a"}, "--snippet-style takes hybrid or images, not \"css\""},
         {{snippet, "--snippet-style=", "a"}, "--snippet-style takes hybrid or images, not \"\""},
         {{snippet, "--round", "top", "a"}, round + "\"top\""},
@@ -280,6 +333,14 @@ TEST(MakeRequest, RefusesABadValueOfTheBoxOrTheBoxWithoutASnippetNamingTheOption
         {{snippet, "--preview", "look/", "a"}, "--preview takes a file's name, not \"look/\""},
         {{snippet, "--preview", "..", "a"}, "--preview takes a file's name, not the folder \"..\""},
         {{snippet, "--preview", "a", "a"}, "--preview takes a file other than PAGE, not \"a.html\""},
+        // The same file by another spelling, or a tile beside the snippet.
+        {{snippet, "--preview", "B/./s.html", "B/s.html"}, "--preview takes a file other than PAGE, not \"B/./s.html\""},
+        {{snippet, "--preview", "./s", "s"}, "--preview takes a file other than PAGE, not \"./s.html\""},
+        {{snippet, "--preview", "B//s.html", "B/s"}, "--preview takes a file other than PAGE, not \"B//s.html\""},
+        {{snippet, "--preview", "out/box-41-0000ff-top-left.png", "out/s"},
+         "--preview takes a file other than the tiles, not \"out/box-41-0000ff-top-left.png\""},
+        {{snippet, "--size=16", "--round=bottom-right", "--preview=./box-16-0000ff-bottom-right.png", "s"},
+         "--preview takes a file other than the tiles, not \"./box-16-0000ff-bottom-right.png\""},
         {{snippet, "a", "--preview"}, "--preview needs a value"},
         // The box's options belong to a snippet; the first given is named.
         {{"--width", "480", "a"}, "--width is for the e-mail snippet and needs --snippet BASE_URL"},

@@ -1,4 +1,5 @@
 // Runs the orbelle-make program as a user's script would.
+#include "Deadline.h"
 #include "JpegCodec.h"
 #include "OrbelleVersion.h"
 #include "PngRead.h"
@@ -6,13 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <thread>
 #include <tuple>
 
 namespace orbelle::test {
@@ -26,16 +34,19 @@ struct Outcome {
 
 const std::string kSource = ORBELLE_SOURCE_DIR;
 
+const std::string kOutputFile = ">.out";
+
 // Runs the program in the folder (a path ending in "/"); arguments are quoted
-// for the shell. Standard output goes to a file unless given elsewhere.
+// for the shell. Standard output goes to a file, read back, unless the
+// redirection sends it elsewhere.
 Outcome RunMake(const std::string& folder, const std::vector<std::string>& arguments,
-                const std::string& output = ".out") {
+                const std::string& output = kOutputFile) {
     std::string command = "cd '" + folder + "' && '" ORBELLE_MAKE "'";
     for (const std::string& argument : arguments) command += " '" + argument + "'";
-    command += " >'" + output + "' 2>.err";
+    command += " " + output + " 2>.err";
     const int status = std::system(command.c_str());
     Outcome run{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                output == ".out" ? ReadText(folder + ".out") : "", ReadText(folder + ".err")};
+                output == kOutputFile ? ReadText(folder + ".out") : "", ReadText(folder + ".err")};
     std::filesystem::remove(folder + ".out");
     std::filesystem::remove(folder + ".err");
     return run;
@@ -204,8 +215,8 @@ TEST(OrbelleMake, APageThatCannotBeWrittenThereFailsBeforeAnyTile) {
 
 TEST(OrbelleMake, BadArgumentsWriteNothing) {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{}, {"--size", "huge", "x"}, {"--corner", "red", "x"}, {"--bogus", "x"},
-          {"a", "b"}, {"-help", "x"}, {"--versions", "x"}, {"-v"}, {"--", "--version", "-h"}}) {
+         {std::vector<std::string>{}, {"--size", "huge", "x"}, {"--corner", "red", "x"}, {"--corner", "1234567", "x"},
+          {"--bogus", "x"}, {"a", "b"}, {"-help", "x"}, {"--versions", "x"}, {"-v"}, {"--", "--version", "-h"}}) {
         TestFolder folder;
         const Outcome run = RunMake(folder.path(), arguments);
         EXPECT_EQ(run.status, 2);
@@ -294,6 +305,48 @@ TEST(OrbelleMake, ABadOptionOfTheBoxExitsTwoNamingItBeforeAnythingIsWritten) {
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.err.starts_with(std::string("orbelle-make: ") + option + problem)) << run.err;
         EXPECT_EQ(FilesIn(folder.path()), 0u);
+    }
+}
+
+// The preview is written last: as the snippet by another spelling or a link
+// (one to a file not written yet too), or as one of the tiles beside it, it
+// would replace that file, so it is refused before anything is written.
+TEST(OrbelleMake, APreviewThatIsTheSnippetOrATileByAnyNameIsRefusedBeforeAnythingIsWritten) {
+    const std::string page = "--preview takes a file other than PAGE, not ";
+    const std::string tiles = "--preview takes a file other than the tiles, not ";
+    struct Case {
+        std::string inside;  // the folder the run starts in, under the test's
+        std::vector<std::string> arguments;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"work/", {"--preview", "B/./s.html", "B/s.html"}, page + "\"B/./s.html\""},
+        {"work/B/", {"--preview", "../B/s.html", "s.html"}, page + "\"../B/s.html\""},
+        {"work/B/", {"--preview", "look.html", "s.html"}, page + "\"look.html\""},
+        {"work/B/", {"--preview", "s.html", "look.html"}, page + "\"s.html\""},
+        {"work/", {"--preview", "L/s.html", "B/s.html"}, page + "\"L/s.html\""},
+        {"work/", {"--preview", "B/box-16-0000ff-top-left.png", "B/s.html"}, tiles + "\"B/box-16-0000ff-top-left.png\""},
+        {"work/B/", {"--preview", "tile.png", "s.html"}, tiles + "\"tile.png\""},
+        {"work/", {"--preview", "L/box-16-0000ff-bottom-right.png", "B/s"},
+         tiles + "\"L/box-16-0000ff-bottom-right.png\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        TestFolder folder;
+        std::filesystem::create_directories(folder / "work/B");
+        std::filesystem::create_directory_symlink("B", folder / "work/L");
+        // Links to files that the run would write.
+        std::filesystem::create_symlink("s.html", folder / "work/B/look.html");
+        std::filesystem::create_symlink("box-16-0000ff-top-left.png", folder / "work/B/tile.png");
+        const std::vector<std::string> before = Contents(folder.path());
+        std::vector<std::string> arguments{"--size", "16", "--snippet", "https://example.com/m/"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+
+        const Outcome run = RunMake(folder / c.inside, arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "orbelle-make: " + c.problem + " (see orbelle-make --help)\n");
+        EXPECT_EQ(Contents(folder.path()), before);
     }
 }
 
@@ -441,19 +494,101 @@ TEST(OrbelleMake, APageHardLinkedToATileIsWrittenAsAFileOfItsOwn) {
     EXPECT_NE(ReadText(folder / "page.html").find("<html>"), std::string::npos);
 }
 
-// A script reading the list of paths must not take a list cut short for a
-// whole one: with standard output full, the run fails though the files stay.
-TEST(OrbelleMake, OutputThatCannotBeWrittenFailsTheRun) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"Table.html"}, std::vector<std::string>{"--help"},
-          std::vector<std::string>{"--version"}}) {
-        SCOPED_TRACE(arguments.front());
-        TestFolder folder;
-        const Outcome run = RunMake(folder.path(), arguments, "/dev/full");
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "orbelle-make: cannot write to standard output.\n");
-        EXPECT_EQ(Exists(folder / "Table.html"), arguments.front() == "Table.html");
+// The write end of a pipe whose read end is closed, as "| true" leaves it
+// once true has ended, at a descriptor the shell can name (one digit).
+class PipeWithoutReader {
+public:
+    PipeWithoutReader() {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) return;
+        ::close(ends[0]);
+        writeEnd_ = ::fcntl(ends[1], F_DUPFD, 3);
+        ::close(ends[1]);
     }
+    ~PipeWithoutReader() { ::close(writeEnd_); }
+    PipeWithoutReader(const PipeWithoutReader&) = delete;
+    PipeWithoutReader& operator=(const PipeWithoutReader&) = delete;
+
+    int descriptor() const { return writeEnd_; }
+
+private:
+    int writeEnd_ = -1;
+};
+
+// A script reading the list of paths must not take a list cut short for a
+// whole one: with standard output full or its reader gone, the run fails
+// with the system's reason though the files stay.
+TEST(OrbelleMake, OutputThatCannotBeWrittenFailsTheRun) {
+    const PipeWithoutReader pipe;
+    ASSERT_GE(pipe.descriptor(), 3);
+    ASSERT_LE(pipe.descriptor(), 9) << "the shell names descriptors of one digit only";
+    const std::pair<std::string, const char*> outputs[] = {
+        {">/dev/full", "No space left on device"},
+        {">&" + std::to_string(pipe.descriptor()), "Broken pipe"},
+    };
+    for (const auto& [output, reason] : outputs) {
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"Table.html"}, std::vector<std::string>{"--help"},
+              std::vector<std::string>{"--version"}}) {
+            SCOPED_TRACE(output + " " + arguments.front());
+            TestFolder folder;
+            const Outcome run = RunMake(folder.path(), arguments, output);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, std::string("orbelle-make: cannot write standard output: ") + reason + "\n");
+            EXPECT_EQ(Exists(folder / "Table.html"), arguments.front() == "Table.html");
+        }
+    }
+}
+
+// A named pipe whose reader leaves as soon as the run has opened it. The
+// pipe is kept full meanwhile, so that the run's write, before the reader
+// has left or after, meets no reader.
+class ReaderThatLeaves {
+public:
+    explicit ReaderThatLeaves(const std::string& path) : path_(path) {
+        if (::mkfifo(path.c_str(), 0644) != 0) return;
+        reader_ = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        const std::string block(4096, 'x');
+        while (::write(reader_, block.data(), block.size()) > 0) {
+        }
+        opens_ = ::inotify_init1(IN_CLOEXEC);
+        ::inotify_add_watch(opens_, path.c_str(), IN_OPEN);
+        leaver_ = std::thread([this] {
+            alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
+            (void)::read(opens_, event, sizeof event);
+            ::close(reader_);
+        });
+    }
+    ~ReaderThatLeaves() {
+        // An open of our own lets the reader go where the run never opened the pipe.
+        ::close(::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        leaver_.join();
+        ::close(opens_);
+    }
+    ReaderThatLeaves(const ReaderThatLeaves&) = delete;
+    ReaderThatLeaves& operator=(const ReaderThatLeaves&) = delete;
+
+    bool ready() const { return reader_ >= 0 && opens_ >= 0 && leaver_.joinable(); }
+
+private:
+    std::string path_;
+    int reader_ = -1;
+    int opens_ = -1;
+    std::thread leaver_;
+};
+
+// A write to a named pipe whose reader has gone fails as any other write
+// does, naming the pipe, rather than ending the program without a word.
+TEST(OrbelleMake, ANamedPipeWhoseReaderLeftFailsTheRunNamingIt) {
+    TestFolder folder;
+    const ReaderThatLeaves reader(folder / "side2.jpg");
+    ASSERT_TRUE(reader.ready());
+    const Deadline deadline("a run writing into a named pipe whose reader left");
+    const Outcome run = RunMake(folder.path(), {"Table.html"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "corner1.jpg\ncorner2.jpg\ncorner3.jpg\ncorner4.jpg\nside1.jpg\n");
+    EXPECT_EQ(run.err, "orbelle-make: cannot write " + folder / "side2.jpg" + ": Broken pipe\n");
+    EXPECT_FALSE(Exists(folder / "Table.html"));
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "StandardOutput.h"
+
+#include <cerrno>
+#include <cstdio>
+
+namespace orbelle {
+namespace {
+
+int firstError = 0;
+
+void NoteFailure() {
+    // A stream error without an errno of its own, as from a short write.
+    if (firstError == 0) firstError = errno != 0 ? errno : EIO;
+}
+
+}  // namespace
+
+void PrintText(const std::string& text) {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) NoteFailure();
+}
+
+int StandardOutputError() {
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) NoteFailure();
+    return firstError;
+}
+
+}  // namespace orbelle
