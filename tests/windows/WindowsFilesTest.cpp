@@ -438,6 +438,47 @@ TEST(WindowsOutputFolder, RunsWritingIntoEachOthersFoldersAllFinish) {
     }
 }
 
+// Until the log holds the line or the bound has passed.
+bool LogSays(const std::string& log, const std::string& line, std::chrono::seconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (ReadText(log).find(line) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// The same two runs met where the order counts: a third run holds the first
+// one's snippet folder; the first run starts and waits, then the second
+// (which, taking the folders in the order named, would hold its own and wait
+// for that one); the third lets go, and the first is next. Both finish.
+TEST(WindowsOutputFolder, RunsWritingIntoEachOthersFoldersFinishAfterWaitingForAThird) {
+    TestFolder folder;
+    std::vector<std::unique_ptr<OtherRun>> thirds;
+    std::vector<std::unique_ptr<Child>> runs;
+    std::vector<std::string> logs;
+    for (int pair = 0; pair < 3; ++pair) {
+        const std::string number = std::to_string(pair);
+        const std::string x = folder / "x" + number, y = folder / "y" + number;
+        fs::create_directory(PathFromText(x));
+        fs::create_directory(PathFromText(y));
+        thirds.push_back(std::make_unique<OtherRun>(x));
+        for (const auto& [mine, other] : {std::pair{x, y}, std::pair{y, x}}) {
+            logs.push_back(folder / ("run" + std::to_string(logs.size()) + ".txt"));
+            runs.push_back(std::make_unique<Child>(Quoted(ORBELLE_MAKE_EXE) + L" --snippet https://x.test/ --preview " +
+                                                       Quoted(Wide(other + "\\prev.html")) + L" " +
+                                                       Quoted(Wide(mine + "\\s.html")),
+                                                   Wide(logs.back())));
+            ASSERT_TRUE(LogSays(logs.back(), "orbelle-make: waiting for another run", std::chrono::seconds(30)))
+                << ReadText(logs.back());
+        }
+    }
+    for (const std::unique_ptr<OtherRun>& third : thirds) third->LetGo();
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        EXPECT_EQ(runs[run]->Wait(std::chrono::seconds(60)), 0u) << "run " << run << " said:\n" << ReadText(logs[run]);
+    }
+}
+
 // While another run holds the folder, a run says once that it waits, and
 // after the bound gives up naming its first file there, having written
 // nothing.
