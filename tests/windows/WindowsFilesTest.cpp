@@ -513,6 +513,23 @@ TEST(WindowsOutputFolder, ARunGivesUpOnItsPreviewsFolderAnotherRunHolds) {
     EXPECT_EQ(ContentsOf(y), Contents{});
 }
 
+// Every folder of a run is looked at before any is waited for: a preview
+// into a folder that does not exist is refused at once, though another run
+// holds the snippet's folder.
+TEST(WindowsOutputFolder, AMissingFolderIsRefusedBeforeWaitingForAnother) {
+    TestFolder scratch, folder;
+    const std::string x = folder / "x";
+    fs::create_directory(PathFromText(x));
+    const OtherRun other(x);
+    const MakeRun run = RunMake(scratch, L"--snippet https://x.test/ --preview " +
+                                             Quoted(Wide(folder / "missing\\prev.html")) + L" " +
+                                             Quoted(Wide(x + "\\s.html")));
+    EXPECT_EQ(run.status, 1u);
+    EXPECT_EQ(run.output, "orbelle-make: Cannot create file \"" + folder / "missing\\prev.html" +
+                              "\". The folder \"" + folder / "missing" + "\" does not exist.\n");
+    EXPECT_EQ(ContentsOf(x), Contents{});
+}
+
 // A folder held without a file in view, as the window's preview holds its
 // own: each file written into it is refused in the same words.
 TEST(WindowsOutputFolder, AFolderAnotherRunKeptRefusesEveryFile) {
