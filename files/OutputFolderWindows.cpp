@@ -6,13 +6,17 @@
 
 #include "FileError.h"
 #include "FileIO.h"
+#include "FolderLockName.h"
 #include "OrbelleError.h"
 #include "WindowsError.h"
 #include "WindowsHandle.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <numeric>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <windows.h>
@@ -50,6 +54,7 @@ struct Held {
     WindowsHandle folder;
     WindowsHandle lock;
     bool locked = false;
+    bool heldElsewhere = false;  // another run held it for the whole wait
     BY_HANDLE_FILE_INFORMATION identity{};
     std::wstring name;           // as the system resolved it
     std::filesystem::path path;  // as given, for messages and reports
@@ -66,7 +71,23 @@ struct Held {
                identity.nFileIndexHigh == other.identity.nFileIndexHigh &&
                identity.nFileIndexLow == other.identity.nFileIndexLow;
     }
+
+    // The one order in which every run takes its folders' mutexes.
+    bool Before(const Held& other) const {
+        return std::tie(identity.dwVolumeSerialNumber, identity.nFileIndexHigh, identity.nFileIndexLow) <
+               std::tie(other.identity.dwVolumeSerialNumber, other.identity.nFileIndexHigh,
+                        other.identity.nFileIndexLow);
+    }
 };
+
+// Why a file cannot be made in a folder that another run held for as long as
+// a run waits.
+std::string HeldElsewhere(const std::filesystem::path& file) {
+    std::error_code ignored;
+    const std::filesystem::path full = std::filesystem::absolute(file, ignored);
+    return "The folder \"" + FullPath(full.empty() ? file.parent_path() : full.parent_path()) +
+           "\" has been held by another run for " + std::to_string(OutputFolder::kLongestWait.count()) + " seconds";
+}
 
 std::string FolderProblem(const std::filesystem::path& folder, const std::filesystem::path& shown, DWORD error) {
     const DWORD attributes = GetFileAttributesW(folder.c_str());
@@ -105,13 +126,6 @@ std::unique_ptr<Held> OpenFolder(const std::filesystem::path& folder, DWORD& err
     held->name = FinalName(held->folder.Get());
     if (held->name.empty()) held->name = std::filesystem::absolute(where).native();
     return held;
-}
-
-std::wstring LockName(const BY_HANDLE_FILE_INFORMATION& identity) {
-    wchar_t name[64];
-    swprintf(name, 64, L"Local\\orbelle-folder-%08lx-%08lx%08lx", identity.dwVolumeSerialNumber,
-             identity.nFileIndexHigh, identity.nFileIndexLow);
-    return name;
 }
 
 // Removes what killed runs left; a file still open in another run cannot be
@@ -227,6 +241,7 @@ private:
 void WriteIn(const Held& folder, const std::filesystem::path& file, const std::filesystem::path& shown,
              std::span<const std::uint8_t> bytes) {
     if (!folder.folder.Valid()) Refuse(shown, folder.error);
+    if (folder.heldElsewhere) ThrowFileError(kCannotCreate, shown, HeldElsewhere(shown));
     const std::wstring name = folder.In(file);
     const DWORD old = GetFileAttributesW(name.c_str());
     if (old == INVALID_FILE_ATTRIBUTES && GetLastError() != ERROR_FILE_NOT_FOUND) Refuse(shown, GetLastError());
@@ -249,10 +264,41 @@ void WriteIn(const Held& folder, const std::filesystem::path& file, const std::f
 struct OutputFolder::Run {
     std::vector<std::unique_ptr<Held>> held;
 
-    // Opens and holds the folder unless it is held already. Its errors name
-    // the file if there is one; without, a folder that cannot be opened is
-    // kept to fail each write into it.
-    Held& Hold(const std::filesystem::path& folder, const std::filesystem::path* file) {
+    // The folder held already that is this one, by its identity, or null.
+    Held* Known(const Held& folder) const {
+        for (const std::unique_ptr<Held>& other : held) {
+            if (other->folder.Valid() && other->SameAs(folder)) return other.get();
+        }
+        return nullptr;
+    }
+
+    // Takes the folder's mutex: at once when it is free, or when the run that
+    // held it died (abandoned, it is this run's), else after saying so and
+    // waiting at most kLongestWait. Then sweeps what killed runs left. A
+    // folder another run held all that time is refused, naming the file of
+    // this run that was to go into it, or, without one, each file written
+    // into it. Without a mutex the run goes on unheld.
+    static void Lock(Held& folder, const std::filesystem::path* file) {
+        folder.lock = WindowsHandle(CreateMutexW(nullptr, FALSE, FolderLockName(folder.identity).c_str()));
+        if (!folder.lock.Valid()) return;
+        DWORD waited = WaitForSingleObject(folder.lock.Get(), 0);
+        if (waited == WAIT_TIMEOUT) {
+            NotifyWaiting(folder.path);
+            waited = WaitForSingleObject(folder.lock.Get(),
+                                         DWORD(std::chrono::milliseconds(kLongestWait).count()));
+        }
+        if (waited == WAIT_TIMEOUT) {
+            if (file != nullptr) ThrowFileError(kCannotCreate, *file, HeldElsewhere(*file));
+            folder.heldElsewhere = true;
+            return;
+        }
+        folder.locked = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+        if (folder.locked) RemoveUnfinishedFiles(folder);
+    }
+
+    // Opens the folder, or fails naming the file if there is one; without, a
+    // folder that cannot be opened is kept to fail each write into it.
+    static std::unique_ptr<Held> Open(const std::filesystem::path& folder, const std::filesystem::path* file) {
         DWORD error = 0;
         std::string why;
         std::unique_ptr<Held> opened = OpenFolder(folder, error, why);
@@ -261,18 +307,17 @@ struct OutputFolder::Run {
             opened = std::make_unique<Held>();
             opened->path = folder;
             opened->error = error;
-            return *held.emplace_back(std::move(opened));
         }
-        for (const std::unique_ptr<Held>& other : held) {
-            if (other->folder.Valid() && other->SameAs(*opened)) return *other;
+        return opened;
+    }
+
+    // Opens and holds a folder unless it is held already.
+    Held& Hold(const std::filesystem::path& folder, const std::filesystem::path* file) {
+        std::unique_ptr<Held> opened = Open(folder, file);
+        if (opened->folder.Valid()) {
+            if (Held* known = Known(*opened)) return *known;
+            Lock(*opened, file);
         }
-        opened->lock = WindowsHandle(CreateMutexW(nullptr, FALSE, LockName(opened->identity).c_str()));
-        if (opened->lock.Valid()) {
-            const DWORD waited = WaitForSingleObject(opened->lock.Get(), INFINITE);
-            // Abandoned: the run before died holding it, and it is this one's.
-            opened->locked = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
-        }
-        if (opened->locked) RemoveUnfinishedFiles(*opened);
         return *held.emplace_back(std::move(opened));
     }
 };
@@ -289,12 +334,32 @@ void OutputFolder::Write(const std::filesystem::path& name, std::span<const std:
     WriteIn(*run_->held.front(), name, PathOf(name), bytes);
 }
 
+// Every folder is opened, and every name checked, before any is held; then
+// each distinct folder is held once, in the order of their identities, so
+// that two runs that share folders take them in the same order and neither
+// can hold one that the other has taken while waiting for one it has.
 OutputFolder OutputFolder::ForFiles(std::span<const std::filesystem::path> files) {
     OutputFolder run;
+    std::vector<std::unique_ptr<Held>>& held = run.run_->held;
+    std::vector<const std::filesystem::path*> firstFile;  // the first file named into each
     for (const std::filesystem::path& file : files) {
-        if (&file != files.data() && file.parent_path() == files.front().parent_path()) continue;
-        RefuseALongName(run.run_->Hold(file.parent_path(), &file), file);
+        const auto named = std::find_if(held.begin(), held.end(), [&](const std::unique_ptr<Held>& folder) {
+            return folder->path == file.parent_path();
+        });
+        if (named != held.end()) {
+            RefuseALongName(**named, file);
+            continue;
+        }
+        std::unique_ptr<Held> opened = Run::Open(file.parent_path(), &file);
+        RefuseALongName(*opened, file);
+        if (run.run_->Known(*opened) != nullptr) continue;
+        held.push_back(std::move(opened));
+        firstFile.push_back(&file);
     }
+    std::vector<std::size_t> order(held.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return held[a]->Before(*held[b]); });
+    for (const std::size_t folder : order) Run::Lock(*held[folder], firstFile[folder]);
     return run;
 }
 
