@@ -629,7 +629,8 @@ TEST(SnippetPreview, EachPanelIsItsReadingOfTheFragment) {
 
             const std::string dark = PanelOf(page, "dark-" + shade);
             EXPECT_EQ(Count(dark, "<img"), tiles);
-            EXPECT_EQ(Count(dark, "\"" + ColorToHtml(kCorner)) + Count(dark, ":" + ColorToHtml(kCorner)), 0u)
+            const std::string corner = ColorToHtml(kCorner);
+            EXPECT_EQ(Count(dark, "\"" + corner) + Count(dark, ":" + corner), 0u)
                 << "a light box's cells turned dark";
             EXPECT_EQ(DrawnPanel(dark, box, DarkModeBackground(kBorder), DarkModeBackground(kCorner)), drawn) << shade;
         }

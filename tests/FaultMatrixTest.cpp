@@ -175,6 +175,17 @@ void PipeAppears(int folder, const char* name) {
     ASSERT_EQ(::mkfifoat(folder, name, 0644), 0);
 }
 
+// Another program removes the file at the name, or puts a file of its own
+// there, after the run has looked at it.
+void FileVanishes(int folder, const char* name) { ASSERT_EQ(::unlinkat(folder, name, 0), 0); }
+void FileAppears(int folder, const char* name) {
+    ASSERT_EQ(::unlinkat(folder, name, 0), 0);
+    const int file = ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(file, 0);
+    EXPECT_EQ(::write(file, "another's", 9), 9);
+    ::close(file);
+}
+
 // Failures name the row, not a dump of its bytes.
 void PrintTo(const CallFault& fault, std::ostream* out) { *out << fault.name; }
 
@@ -218,6 +229,8 @@ const CallFault kCallFaults[] = {
     {"LookIoError", FailsWith(Call::Fstatat, EIO), Outcome::Either, ""},
     {"FolderAppears", Before(Call::Renameat2, FolderAppears), Outcome::Fails, "Is a directory"},
     {"PipeAppears", Before(Call::Renameat2, PipeAppears), Outcome::Fails, "It is not a regular file"},
+    {"FileVanishes", Before(Call::Renameat2, FileVanishes), Outcome::Succeeds, ""},
+    {"FileAppears", Before(Call::Renameat2, FileAppears), Outcome::Succeeds, ""},
     {"WithoutRenameat2FolderAppears", WithoutRenameat2(Before(Call::Renameat, FolderAppears)), Outcome::Fails,
      "Is a directory"},
 };

@@ -12,7 +12,10 @@ make=$1
 scratch=$(mktemp -d)
 holders=()
 cleanup() {
-  for pid in "${holders[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${holders[@]}"; do
+    pkill -P "$pid" 2>/dev/null || true
+    kill "$pid" 2>/dev/null || true
+  done
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -42,10 +45,12 @@ run_pairs "$make X/p.html" "$make Y/p.html"
 
 # A folder held by another program: one waiting line, then exit 1 naming it.
 mkdir held pipe
-flock held sleep 60 & holders+=($!)
+# Its output goes elsewhere: a sleep left holding the test's would keep
+# the test from ending.
+flock held sleep 60 >/dev/null 2>&1 & holders+=($!)
 # A named pipe whose reader has stopped reading, its buffer full.
 mkfifo pipe/corner1.jpg
-sleep 60 <>pipe/corner1.jpg & holders+=($!)
+sleep 60 <>pipe/corner1.jpg >/dev/null 2>&1 & holders+=($!)
 sleep 0.2
 head -c 1048576 /dev/zero >pipe/corner1.jpg &
 filler=$!
