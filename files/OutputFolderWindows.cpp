@@ -7,12 +7,14 @@
 #include "FileError.h"
 #include "FileIO.h"
 #include "FolderLockName.h"
+#include "FolderTurns.h"
 #include "OrbelleError.h"
 #include "WindowsError.h"
 #include "WindowsHandle.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -272,20 +274,40 @@ struct OutputFolder::Run {
         return nullptr;
     }
 
+    // Waits for the mutex until one holder has kept it for kLongestWait: the
+    // bound starts again whenever it has changed hands meanwhile.
+    // The mutex itself is waited on, so it is taken the moment it is let go;
+    // the count is looked at between waits of a tenth of a second.
+    static DWORD WaitBehindOthers(HANDLE lock, const FolderTurns& turns) {
+        LONG seen = turns.Now();
+        auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+        for (;;) {
+            const DWORD waited = WaitForSingleObject(lock, 100);
+            if (waited != WAIT_TIMEOUT) return waited;
+            if (const LONG now = turns.Now(); now != seen) {
+                seen = now;
+                giveUp = std::chrono::steady_clock::now() + kLongestWait;
+            } else if (std::chrono::steady_clock::now() >= giveUp) {
+                return WAIT_TIMEOUT;
+            }
+        }
+    }
+
     // Takes the folder's mutex: at once when it is free, or when the run that
     // held it died (abandoned, it is this run's), else after saying so and
-    // waiting at most kLongestWait. Then sweeps what killed runs left. A
+    // waiting until one holder has kept it for kLongestWait. Then sweeps what killed runs left. A
     // folder another run held all that time is refused, naming the file of
     // this run that was to go into it, or, without one, each file written
     // into it. Without a mutex the run goes on unheld.
     static void Lock(Held& folder, const std::filesystem::path* file) {
-        folder.lock = WindowsHandle(CreateMutexW(nullptr, FALSE, FolderLockName(folder.identity).c_str()));
+        const std::wstring name = FolderLockName(folder.identity);
+        folder.lock = WindowsHandle(CreateMutexW(nullptr, FALSE, name.c_str()));
         if (!folder.lock.Valid()) return;
+        FolderTurns turns(name);
         DWORD waited = WaitForSingleObject(folder.lock.Get(), 0);
         if (waited == WAIT_TIMEOUT) {
             NotifyWaiting(folder.path);
-            waited = WaitForSingleObject(folder.lock.Get(),
-                                         DWORD(std::chrono::milliseconds(kLongestWait).count()));
+            waited = WaitBehindOthers(folder.lock.Get(), turns);
         }
         if (waited == WAIT_TIMEOUT) {
             if (file != nullptr) ThrowFileError(kCannotCreate, *file, HeldElsewhere(*file));
@@ -293,7 +315,9 @@ struct OutputFolder::Run {
             return;
         }
         folder.locked = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
-        if (folder.locked) RemoveUnfinishedFiles(folder);
+        if (!folder.locked) return;
+        turns.Taken();
+        RemoveUnfinishedFiles(folder);
     }
 
     // Opens the folder, or fails naming the file if there is one; without, a

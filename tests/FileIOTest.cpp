@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <utility>
 
 namespace orbelle::test {
 namespace {
@@ -169,17 +170,23 @@ mode_t ModeOf(const std::string& path) {
 // A file replaced keeps its permissions; a new one gets the usual ones.
 TEST(FileIO, AReplacedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes) {
     TestFolder folder;
-    for (const mode_t mode : {0600, 0640, 0755, 0604}) {
+    // Set-group-ID and sticky bits too, which a copy of the permission bits alone drops.
+    for (const mode_t mode : {0600, 0640, 0755, 0604, 02644, 01644}) {
         WriteText(folder / "f", "old");
         ASSERT_EQ(::chmod((folder / "f").c_str(), mode), 0);
         WriteText(folder / "f", "new");
         EXPECT_EQ(ReadText(folder / "f"), "new");
         EXPECT_EQ(ModeOf(folder / "f"), mode);
     }
-    const mode_t mask = ::umask(022);
+    // A new file is made as the user's umask says of 0666, as any editor's is.
+    for (const auto& [umask, mode] : {std::pair<mode_t, mode_t>{022, 0644}, {002, 0664}, {077, 0600}}) {
+        const mode_t mask = ::umask(umask);
+        WriteText(folder / "fresh", "x");
+        ::umask(mask);
+        EXPECT_EQ(ModeOf(folder / "fresh"), mode) << "umask " << std::oct << umask;
+        ::unlink((folder / "fresh").c_str());
+    }
     WriteText(folder / "fresh", "x");
-    ::umask(mask);
-    EXPECT_EQ(ModeOf(folder / "fresh"), 0644u);
     EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"f", "fresh"}));
 }
 

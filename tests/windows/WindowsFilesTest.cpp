@@ -479,6 +479,28 @@ TEST(WindowsOutputFolder, RunsWritingIntoEachOthersFoldersFinishAfterWaitingForA
     }
 }
 
+// A run behind a queue longer than the bound still gets its turn: the bound
+// is for one holder. The folder's holder lets go after six seconds to a
+// second one that was waiting before the run, which keeps it six seconds
+// more; the run then writes its files.
+TEST(WindowsOutputFolder, ARunBehindOthersWaitsItsTurnPastTheBound) {
+    TestFolder scratch, folder;
+    auto first = std::make_unique<OtherRun>(folder.path());
+    std::unique_ptr<OtherRun> second;
+    std::thread queueing([&] { second = std::make_unique<OtherRun>(folder.path()); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const std::string log = scratch / "output.txt";
+    Child run(Quoted(ORBELLE_MAKE_EXE) + L" " + Quoted(Wide(folder / "p.html")), Wide(log));
+    ASSERT_TRUE(LogSays(log, "orbelle-make: waiting for another run", std::chrono::seconds(30))) << ReadText(log);
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    first->LetGo();
+    queueing.join();
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    second->LetGo();
+    EXPECT_EQ(run.Wait(std::chrono::seconds(30)), 0u) << ReadText(log);
+    EXPECT_TRUE(Exists(folder / "p.html"));
+}
+
 // While another run holds the folder, a run says once that it waits, and
 // after the bound gives up naming its first file there, having written
 // nothing.
