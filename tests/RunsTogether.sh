@@ -3,10 +3,10 @@
 # wait says so. Two hundred pairs of runs, each of a pair holding a folder
 # that the other writes into too (named for --preview, or reached through
 # links at the tile names), all finish; a folder held by another program is
-# waited for, said once, and given up after ten seconds, naming the holder;
-# a folder held for the run by the program that started it is no wait; a
-# named pipe that takes nothing more fails, naming it, instead of holding
-# the run.
+# waited for, said once, and given up after one holder has kept it ten
+# seconds, naming the holder; a folder held for the run by the program that
+# started it is no wait; a named pipe that takes nothing more fails, naming
+# it, instead of holding the run.
 set -euo pipefail
 make=$1
 scratch=$(mktemp -d)
@@ -48,6 +48,7 @@ mkdir held pipe
 # Its output goes elsewhere: a sleep left holding the test's would keep
 # the test from ending.
 flock held sleep 60 >/dev/null 2>&1 & holders+=($!)
+holder=$!
 # A named pipe whose reader has stopped reading, its buffer full.
 mkfifo pipe/corner1.jpg
 sleep 60 <>pipe/corner1.jpg >/dev/null 2>&1 & holders+=($!)
@@ -56,6 +57,14 @@ head -c 1048576 /dev/zero >pipe/corner1.jpg &
 filler=$!
 sleep 0.5
 kill "$filler" 2>/dev/null || true  # the pipe is full: the rest stays unwritten
+# A queue of holders that each keep a folder six seconds: a run behind them
+# waits past the bound, which is for one holder, and writes its files.
+mkdir queue
+flock queue sleep 6 >/dev/null 2>&1 & holders+=($!)
+sleep 0.2
+flock queue sleep 6 >/dev/null 2>&1 & holders+=($!)
+sleep 0.2
+"$make" queue/p.html >queue.out 2>queue.err & queued=$!
 status=0
 "$make" held/p.html >held.out 2>held.err & waiting=$!
 "$make" pipe/p.html >pipe.out 2>pipe.err || status=$?
@@ -65,13 +74,15 @@ grep -qx "orbelle-make: cannot write $scratch/pipe/corner1.jpg: Nothing has take
 status=0
 wait "$waiting" || status=$?
 [ "$status" -eq 1 ] || fail "the run into a held folder ended with $status"
-holder=$(pgrep -x -P $$ flock)
 cat >held.expected <<TEXT
 orbelle-make: waiting for another run writing into "$scratch/held"
 orbelle-make: Cannot create file "$scratch/held/p.html". The folder "$scratch/held" has been held by process $holder (flock) for 10 seconds.
 TEXT
 diff held.expected held.err || fail "what the waiting run said"
 [ -z "$(ls -A held)" ] && [ ! -s held.out ] || fail "the waiting run wrote into the held folder"
+wait "$queued" || fail "the run behind a queue of holders: $(cat queue.err)"
+[ -f queue/p.html ] && [ "$(cat queue.err)" = "orbelle-make: waiting for another run writing into \"$scratch/queue\"" ] ||
+  fail "the run behind a queue of holders said: $(cat queue.err)"
 
 # Held for the run by the program that starts it: no wait at all.
 timeout 5 flock X "$make" X/p.html >/dev/null 2>x.err || fail "a run under flock of its own folder did not finish at once"
