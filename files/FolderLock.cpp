@@ -2,12 +2,14 @@
 
 #include "FileError.h"
 #include "FileIO.h"
+#include "FlockWaiter.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <fstream>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include <dirent.h>
@@ -18,6 +20,10 @@ namespace orbelle {
 namespace {
 
 enum class Try { Taken, Busy, NoLocks };
+
+// How often a waiting run looks at who holds the folder; a holder keeps it
+// at most this much longer than the bound before the run gives up.
+constexpr std::chrono::milliseconds kLookAtTheHolder{500};
 
 // ENOLCK, EOPNOTSUPP, EINVAL: no locks there; EBADF on NFS, where an
 // exclusive lock needs a file open for writing, which a folder never is, and
@@ -71,6 +77,15 @@ bool HeldThroughAnotherDescriptor(int fd, const std::string& id) {
     return held;
 }
 
+// When the folder's list of names last changed, as each file put in place
+// changes it.
+using Changes = std::pair<std::int64_t, std::int64_t>;
+Changes ChangesOf(int fd) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return {};
+    return {now.st_mtim.tv_sec, now.st_mtim.tv_nsec};
+}
+
 }  // namespace
 
 std::string LockHolder(const struct stat& info) {
@@ -85,27 +100,36 @@ std::string LockHolder(const struct stat& info) {
 
 bool LockFolder(int fd, const struct stat& info, std::chrono::seconds longest, const std::function<void()>& waiting,
                 const std::filesystem::path& shown, const std::filesystem::path& file) {
-    Try result = TryLock(fd);
+    const Try result = TryLock(fd);
     if (result != Try::Busy) return result == Try::Taken;
     if (HeldThroughAnotherDescriptor(fd, LockedFileId(info))) return true;
     if (waiting) waiting();
-    // Polled, since a blocking flock cannot be given a time limit; a run
-    // holds its folders for milliseconds. The bound is for one holder: while
-    // others come and go, the runs ahead are moving.
+    FlockWaiter waiter(fd);
+    // The bound is for one holder: while others come and go, the runs ahead
+    // are moving. Who holds it, and whether the folder changes, which shows
+    // the runs' progress where the list of locks is cut short, as it is with
+    // many waiting, are looked at between waits.
     std::string holder = LockHolder(info);
+    Changes changes = ChangesOf(fd);
     auto giveUp = std::chrono::steady_clock::now() + longest;
-    while (result == Try::Busy && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        result = TryLock(fd);
-        if (std::string now = LockHolder(info); result == Try::Busy && now != holder) {
-            holder = std::move(now);
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        switch (waiter.WaitUntil(std::min(giveUp, now + kLookAtTheHolder))) {
+        case FlockWaiter::Outcome::Taken: return true;
+        case FlockWaiter::Outcome::Failed: ThrowFileError("Cannot create file", file, Reason(waiter.Error()));
+        case FlockWaiter::Outcome::Waiting: break;
+        }
+        std::string current = LockHolder(info);
+        if (const Changes changed = ChangesOf(fd); current != holder || changed != changes) {
+            holder = std::move(current);
+            changes = changed;
             giveUp = std::chrono::steady_clock::now() + longest;
+        } else if (std::chrono::steady_clock::now() >= giveUp) {
+            ThrowFileError("Cannot create file", file,
+                           "The folder \"" + FullPath(shown) + "\" has been held by " + holder + " for " +
+                               std::to_string(longest.count()) + " seconds");
         }
     }
-    if (result != Try::Busy) return result == Try::Taken;
-    ThrowFileError("Cannot create file", file,
-                   "The folder \"" + FullPath(shown) + "\" has been held by " + holder + " for " +
-                       std::to_string(longest.count()) + " seconds");
 }
 
 }  // namespace orbelle

@@ -14,8 +14,8 @@ namespace orbelle {
 // system has no such locks: the run then goes on without.
 //
 // Where another holds it, waiting is called once, and the run waits until
-// one holder has held it for longest, then throws, naming the file and the
-// folder as shown:
+// one holder has held it for longest with nothing changing in the folder,
+// then throws, naming the file and the folder as shown:
 // "Cannot create file "<file>". The folder "<folder>" has been held by
 // process <pid> (<its name>) for <longest> seconds".
 //

@@ -24,14 +24,18 @@ cd "$scratch"
 mkdir X Y
 
 # run_pairs FIRST SECOND: 200 of each at once; every one ends, each exit 0.
+# Each run waits for all those ahead of it, which under a sanitizer on a
+# busy machine takes a minute: a hang is told from that by a longer bound.
 run_pairs() {
   local pids=() status=0
   for _ in $(seq 200); do
-    timeout 60 $1 >/dev/null 2>&1 & pids+=($!)
-    timeout 60 $2 >/dev/null 2>&1 & pids+=($!)
+    timeout 240 $1 >/dev/null 2>>pairs.err & pids+=($!)
+    timeout 240 $2 >/dev/null 2>>pairs.err & pids+=($!)
   done
   for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
-  [ "$status" -eq 0 ] || fail "a run of \"$1\" or \"$2\" ended with $status (124: it hung)"
+  [ "$status" -eq 0 ] ||
+    fail "a run of \"$1\" or \"$2\" ended with $status (124: it hung), saying: $(grep -v waiting pairs.err | sort -u)"
+  rm pairs.err
 }
 run_pairs "$make --snippet https://x.test/ --preview Y/prev.html X/s.html" \
           "$make --snippet https://x.test/ --preview X/prev.html Y/s.html"
