@@ -17,7 +17,7 @@ std::filesystem::path FileNamed(const std::filesystem::path& path) {
     for (int links = 0; links < kMostLinks && !unreadable; ++links) {
         // Follows every link that leads somewhere; one at the name that leads
         // nowhere yet is left, and followed here.
-        const fs::path followed = fs::weakly_canonical(named, unreadable);
+        fs::path followed = fs::weakly_canonical(named, unreadable);
         if (unreadable) break;
         if (!fs::is_symlink(fs::symlink_status(followed, unreadable))) return followed;
         const fs::path target = fs::read_symlink(followed, unreadable);

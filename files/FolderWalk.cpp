@@ -54,6 +54,7 @@ public:
     }
 
     WalkedFolder& Result() { return result_; }
+    WalkedFolder TakeResult() { return std::move(result_); }
 
 private:
     // One name: a folder is entered, a link followed from the folder it lies in.
@@ -120,18 +121,18 @@ WalkedFolder WalkToFolder(int base, const std::filesystem::path& shownBase, cons
     // The kernel would refuse such a path at once; a walk would not.
     if (folder.native().size() >= PATH_MAX) {
         walk.Fail(ENAMETOOLONG, true);
-        return std::move(walk.Result());
+        return walk.TakeResult();
     }
     Descriptor start(::openat(base, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (start.get() < 0) {
         walk.Fail(errno, true);
-        return std::move(walk.Result());
+        return walk.TakeResult();
     }
     Descriptor reached = walk.Follow(std::move(start), folder, shownBase, true);
     WalkedFolder& result = walk.Result();
     if (reached.get() >= 0 && ::fstat(reached.get(), &result.info) != 0) walk.Fail(errno, true);
     if (result.error == 0) result.fd = std::move(reached);
-    return std::move(result);
+    return walk.TakeResult();
 }
 
 }  // namespace orbelle

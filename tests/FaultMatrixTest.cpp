@@ -4,6 +4,7 @@
 // every tile and page name then holds the old file or the new one, complete,
 // and that nothing else is left for long.
 #include "CreateCorners.h"
+#include "Descriptor.h"
 #include "FailingCalls.h"
 #include "FileError.h"
 #include "PageText.h"
@@ -180,10 +181,9 @@ void PipeAppears(int folder, const char* name) {
 void FileVanishes(int folder, const char* name) { ASSERT_EQ(::unlinkat(folder, name, 0), 0); }
 void FileAppears(int folder, const char* name) {
     ASSERT_EQ(::unlinkat(folder, name, 0), 0);
-    const int file = ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL, 0644);
-    ASSERT_GE(file, 0);
-    EXPECT_EQ(::write(file, "another's", 9), 9);
-    ::close(file);
+    const Descriptor file(::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    ASSERT_GE(file.get(), 0);
+    EXPECT_EQ(::write(file.get(), "another's", 9), 9);
 }
 
 // Failures name the row, not a dump of its bytes.
