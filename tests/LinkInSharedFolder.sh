@@ -78,9 +78,11 @@ runuser -u "$other" -- "$make" "$box/site/p.html" >/dev/null
 rm -f "$private"/*
 
 # A folder raced against a link to root's folder while root's runs go on:
-# a run may fail or write into the folder, never through the link.
-as_user sh -c 'cd "$1" && until [ -e "$3" ]; do mkdir site 2>/dev/null; rm -rf site; ln -s "$2" site; rm -f site; done' \
-  race "$shared" "$private" "$scratch/stop" &
+# a run may fail or write into the folder, never through the link. Each step
+# may fail while a run writes into the folder; the racer goes on regardless.
+as_user sh -c 'cd "$1" && until [ -e "$3" ]; do
+    mkdir site; rm -rf site; ln -s "$2" site; rm -f site
+  done 2>/dev/null; true' race "$shared" "$private" "$scratch/stop" &
 racer=$!
 for _ in $(seq 300); do "$make" "$shared/site/p.html" >/dev/null 2>&1 || true; done
 touch "$scratch/stop"

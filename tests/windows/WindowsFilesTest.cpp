@@ -402,6 +402,14 @@ TEST(WindowsOutputFolder, HoldingAFolderSweepsWhatKilledRunsLeft) {
     EXPECT_EQ(ContentsOf(folder / "y"), Contents{});
 }
 
+// orbelle-make.exe writing a snippet into the folder mine and its preview
+// into other, what it says going to log.
+std::unique_ptr<Child> StartSnippetRun(const std::string& mine, const std::string& other, const std::string& log) {
+    return std::make_unique<Child>(Quoted(ORBELLE_MAKE_EXE) + L" --snippet https://x.test/ --preview " +
+                                       Quoted(Wide(other + "\\prev.html")) + L" " + Quoted(Wide(mine + "\\s.html")),
+                                   Wide(log));
+}
+
 // Two runs that each write into the other's folder, a snippet into one and
 // its preview into the other, all finish however they meet: each holds both
 // folders in one order before it writes. ORBELLE_CROSSED_PAIRS sets how many
@@ -419,10 +427,7 @@ TEST(WindowsOutputFolder, RunsWritingIntoEachOthersFoldersAllFinish) {
         fs::create_directory(PathFromText(y));
         for (const auto& [mine, other] : {std::pair{x, y}, std::pair{y, x}}) {
             logs.push_back(folder / ("run" + std::to_string(logs.size()) + ".txt"));
-            runs.push_back(std::make_unique<Child>(Quoted(ORBELLE_MAKE_EXE) + L" --snippet https://x.test/ --preview " +
-                                                       Quoted(Wide(other + "\\prev.html")) + L" " +
-                                                       Quoted(Wide(mine + "\\s.html")),
-                                                   Wide(logs.back())));
+            runs.push_back(StartSnippetRun(mine, other, logs.back()));
         }
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60 + pairs);
@@ -465,10 +470,7 @@ TEST(WindowsOutputFolder, RunsWritingIntoEachOthersFoldersFinishAfterWaitingForA
         thirds.push_back(std::make_unique<OtherRun>(x));
         for (const auto& [mine, other] : {std::pair{x, y}, std::pair{y, x}}) {
             logs.push_back(folder / ("run" + std::to_string(logs.size()) + ".txt"));
-            runs.push_back(std::make_unique<Child>(Quoted(ORBELLE_MAKE_EXE) + L" --snippet https://x.test/ --preview " +
-                                                       Quoted(Wide(other + "\\prev.html")) + L" " +
-                                                       Quoted(Wide(mine + "\\s.html")),
-                                                   Wide(logs.back())));
+            runs.push_back(StartSnippetRun(mine, other, logs.back()));
             ASSERT_TRUE(LogSays(logs.back(), "orbelle-make: waiting for another run", std::chrono::seconds(30)))
                 << ReadText(logs.back());
         }
