@@ -275,9 +275,9 @@ struct OutputFolder::Run {
     }
 
     // Waits for the mutex until one holder has kept it for kLongestWait: the
-    // bound starts again whenever it has changed hands meanwhile.
-    // The mutex itself is waited on, so it is taken the moment it is let go;
-    // the count is looked at between waits of a tenth of a second.
+    // bound starts again whenever it has changed hands meanwhile. The mutex
+    // itself is waited on, so it is taken the moment it is let go; the count
+    // is looked at between waits of a tenth of a second.
     static DWORD WaitBehindOthers(HANDLE lock, const FolderTurns& turns) {
         LONG seen = turns.Now();
         auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
@@ -295,10 +295,10 @@ struct OutputFolder::Run {
 
     // Takes the folder's mutex: at once when it is free, or when the run that
     // held it died (abandoned, it is this run's), else after saying so and
-    // waiting until one holder has kept it for kLongestWait. Then sweeps what killed runs left. A
-    // folder another run held all that time is refused, naming the file of
-    // this run that was to go into it, or, without one, each file written
-    // into it. Without a mutex the run goes on unheld.
+    // waiting until one holder has kept it for kLongestWait. Then sweeps what
+    // killed runs left. A folder another run held all that time is refused,
+    // naming the file of this run that was to go into it, or, without one,
+    // each file written into it. Without a mutex the run goes on unheld.
     static void Lock(Held& folder, const std::filesystem::path* file) {
         const std::wstring name = FolderLockName(folder.identity);
         folder.lock = WindowsHandle(CreateMutexW(nullptr, FALSE, name.c_str()));
