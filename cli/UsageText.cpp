@@ -46,7 +46,7 @@ std::string UsageLines(std::string_view start, const std::vector<std::string>& i
 std::string Usage() {
     std::vector<std::string> any, snippet{"--snippet BASE_URL"}, questions;
     for (const MakeOption& option : MakeOptions()) {
-        const std::string item = "[" + WithValue(option, option.name) + "]";
+        const std::string item = std::string("[").append(WithValue(option, option.name)).append("]");
         if (option.value == OptionValue::None) {
             questions.emplace_back(option.name);
         } else if (option.group == OptionGroup::Any) {
