@@ -1,9 +1,9 @@
 #include "CommandLine.h"
 
 #include "OrbelleVersion.h"
+#include "ProgramQuestion.h"
 
 #include <cstdio>
-#include <string_view>
 
 namespace orbelle {
 
@@ -17,7 +17,7 @@ box and the corner size, see the eight tiles in a live preview, and "Create
 corners" writes them and an HTML page that lays them out round a table cell.
 orbelle-make writes the same files with no window.
 
-  --help      show this text and exit
+  -h, --help  show this text and exit
   --version   show the version and licence and exit
 
 Other options go to Qt, such as -platform offscreen; see orbelle(1).
@@ -33,17 +33,15 @@ int WithOutputWritten() {
 }  // namespace
 
 std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--") break;
-        if (argument == "--help") {
-            std::fputs(kHelp, stdout);
-            return WithOutputWritten();
-        }
-        if (argument == "--version") {
-            std::printf("orbelle %s\n%s", kVersion, kVersionNotice);
-            return WithOutputWritten();
-        }
+    switch (FirstQuestion({argv + 1, argv + argc})) {
+    case ProgramQuestion::Help:
+        std::fputs(kHelp, stdout);
+        return WithOutputWritten();
+    case ProgramQuestion::Version:
+        std::printf("orbelle %s\n%s", kVersion, kVersionNotice);
+        return WithOutputWritten();
+    case ProgramQuestion::None:
+        break;
     }
     return std::nullopt;
 }

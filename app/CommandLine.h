@@ -4,10 +4,10 @@
 
 namespace orbelle {
 
-// Answers --help and --version as GNU programs do, on standard output and
+// Answers a ProgramQuestion as GNU programs do, on standard output and
 // before anything else happens: no window, no display, no working folder.
-// The first of them before "--" wins. Returns the exit status when one was
-// asked, nothing when the window is to open; every other argument is Qt's.
+// Returns the exit status when one was asked, nothing when the window is to
+// open; every other argument is Qt's.
 std::optional<int> AnswerWithoutWindow(int argc, char** argv);
 
 }  // namespace orbelle

@@ -5,6 +5,7 @@
 #include "FileNamed.h"
 #include "MissingValue.h"
 #include "PageArgument.h"
+#include "ProgramQuestion.h"
 #include "Snippet.h"
 #include "TileWindows.h"
 #include "WindowsNameProblem.h"
@@ -212,42 +213,79 @@ void CheckTheBox(const MakeRequest& request, const std::string& snippetOnlyOptio
     RefuseAPreviewOverTheSnippet(request);
 }
 
-// Each option and what its value sets; an option not listed is unknown.
+// Each option, what its value sets, and its lines in --help; an option not
+// listed is unknown. In the order --help lists them.
 using Text = const std::string&;
-struct Option {
-    const char* name;
-    void (*read)(MakeRequest& request, Text option, Text value);
-    bool forSnippet = false;  // refused without --snippet
+using enum OptionValue;
+using enum OptionGroup;
+
+constexpr MakeOption kOptions[] = {
+    {"--background", nullptr, "COLOUR", Colour, Any,
+     "the web page's colour around the box (default #FFFFFF)",
+     [](MakeRequest& r, Text o, Text v) { r.settings.background = ParseColour(o, v); }},
+    {"--corner", nullptr, "COLOUR", Colour, Any,
+     "the colour of the rounded box (default #0000FF)",
+     [](MakeRequest& r, Text o, Text v) { r.settings.corner = ParseColour(o, v); }},
+    {"--size", nullptr, "large|small|N", Choice, Any,
+     "corners of N pixels, 4 to 116; large is 41, small 25\n"
+     "(default large)",
+     [](MakeRequest& r, Text, Text v) { r.settings.size = ParseSize(v); }},
+    {"--density", nullptr, "1|2", Choice, Any,
+     "2: tiles of twice the pixels for the same page, N at\n"
+     "most 58 (default 1)",
+     [](MakeRequest& r, Text, Text v) { r.settings.density = ParseDensity(v); }},
+    {"--format", nullptr, "jpeg|png", Choice, Any,
+     "png: corner1.png ... side4.png, the box's colour with a\n"
+     "transparent outside, for any background (default jpeg,\n"
+     "with --snippet png)",
+     [](MakeRequest& r, Text, Text v) { r.settings.format = ParseFormat(v); }},
+    {"--snippet", nullptr, "BASE_URL", Free, Any,
+     "write in PAGE's place an HTML fragment for e-mail, a box\n"
+     "of any height whose images are at BASE_URL, an absolute\n"
+     "http:// or https:// address of the folder the tiles go\n"
+     "up to; the tiles are only the rounded corners, named for\n"
+     "what they show, such as box-41-0000ff-top-left.png",
+     [](MakeRequest& r, Text, Text v) { r.snippetBase = ParseBaseUrl(v); }},
+    {"--help", "-h", "", None, Any, "show this text and exit (on Windows /? and -? too)", nullptr},
+    {"--version", nullptr, "", None, Any, "show the version and licence and exit", nullptr},
+    {"--width", nullptr, "PX", Free, Snippet,
+     "the box's width; narrower screens shrink it (default\n"
+     "600, at least 2N)",
+     [](MakeRequest& r, Text o, Text v) { r.box.width = ParseWidth(o, v); }},
+    {"--snippet-style", nullptr, "hybrid|images", Choice, Snippet,
+     "hybrid: CSS rounded corners, the corner images for\n"
+     "classic Outlook only; images: the images for every\n"
+     "client (default hybrid)",
+     [](MakeRequest& r, Text, Text v) { r.box.style = ParseSnippetStyle(v); }},
+    {"--border", nullptr, "PX", Free, Snippet,
+     "a border of PX pixels round the box, 1 to N - 1",
+     [](MakeRequest& r, Text o, Text v) { r.box.borderWidth = ParseBorder(o, v); }},
+    {"--border-colour", "--border-color", "COLOUR", Colour, Snippet,
+     "the border's colour (default #000000)",
+     [](MakeRequest& r, Text o, Text v) { r.box.borderColour = ParseColour(o, v); }},
+    {"--round", nullptr, "LIST", Corners, Snippet,
+     "the corners to round, all or a comma list of top-left,\n"
+     "top-right, bottom-left and bottom-right; the others are\n"
+     "square (default all)",
+     [](MakeRequest& r, Text, Text v) { r.box.rounded = ParseRound(v); }},
+    {"--preview", nullptr, "FILE", File, Snippet,
+     "also write FILE, a page that shows the snippet with the\n"
+     "tiles on disk as modern clients and classic Outlook\n"
+     "draw it, without pictures and in dark mode, each on a\n"
+     "light and on a dark background",
+     [](MakeRequest& r, Text, Text v) { r.previewPath = PreviewPath(v); }},
 };
 
-constexpr Option kOptions[] = {
-    {"--background", [](MakeRequest& r, Text o, Text v) { r.settings.background = ParseColour(o, v); }},
-    {"--corner", [](MakeRequest& r, Text o, Text v) { r.settings.corner = ParseColour(o, v); }},
-    {"--size", [](MakeRequest& r, Text, Text v) { r.settings.size = ParseSize(v); }},
-    {"--density", [](MakeRequest& r, Text, Text v) { r.settings.density = ParseDensity(v); }},
-    {"--format", [](MakeRequest& r, Text, Text v) { r.settings.format = ParseFormat(v); }},
-    {"--snippet", [](MakeRequest& r, Text, Text v) { r.snippetBase = ParseBaseUrl(v); }},
-    {"--width", [](MakeRequest& r, Text o, Text v) { r.box.width = ParseWidth(o, v); }, true},
-    {"--snippet-style", [](MakeRequest& r, Text, Text v) { r.box.style = ParseSnippetStyle(v); }, true},
-    {"--border", [](MakeRequest& r, Text o, Text v) { r.box.borderWidth = ParseBorder(o, v); }, true},
-    {"--border-colour", [](MakeRequest& r, Text o, Text v) { r.box.borderColour = ParseColour(o, v); }, true},
-    {"--border-color", [](MakeRequest& r, Text o, Text v) { r.box.borderColour = ParseColour(o, v); }, true},
-    {"--round", [](MakeRequest& r, Text, Text v) { r.box.rounded = ParseRound(v); }, true},
-    {"--preview", [](MakeRequest& r, Text, Text v) { r.previewPath = PreviewPath(v); }, true},
-};
+bool Names(const MakeOption& option, const std::string& name) {
+    return name == option.name || (option.alias != nullptr && name == option.alias);
+}
 
-// A question about the program is answered whatever else the line holds,
-// as GNU programs do; after "--" a "--help" is a PAGE like any other. On
-// Windows "/?" and "-?" ask for the help too, as its own programs take them.
+// A question about the program is answered whatever else the line holds.
 bool AnswerAQuestion(const std::vector<std::string>& arguments, MakeRequest& request) {
-    const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");
-    const auto question = std::find_if(arguments.begin(), optionsEnd, [](const std::string& a) {
-        return a == "--help" || a == "-h" || a == "--version" || (kWindowsNames && (a == "/?" || a == "-?"));
-    });
-    if (question == optionsEnd) return false;
-    request.version = *question == "--version";
-    request.help = !request.version;
-    return true;
+    const ProgramQuestion question = FirstQuestion(arguments);
+    request.help = question == ProgramQuestion::Help;
+    request.version = question == ProgramQuestion::Version;
+    return question != ProgramQuestion::None;
 }
 
 // What the line gave beyond the values themselves.
@@ -262,14 +300,18 @@ void ReadOption(const std::vector<std::string>& arguments, std::size_t& i, MakeR
     const std::string& argument = arguments[i];
     const std::size_t equals = argument.find('=');
     const std::string option = argument.substr(0, equals);
-    const Option* known = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                       [&](const Option& o) { return option == o.name; });
+    const MakeOption* known = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                           [&](const MakeOption& o) { return Names(o, option); });
     if (known == std::end(kOptions)) Refuse("unknown option " + option);
-    if (equals == std::string::npos && i + 1 == arguments.size()) Refuse(MissingValueProblem(option));
+    // A question with a value, as --help=x; a question alone is answered first.
+    if (known->read == nullptr) Refuse(option + " takes no value");
+    if (equals == std::string::npos && i + 1 == arguments.size()) {
+        Refuse(MissingValueProblem(option, known->value == OptionValue::Colour));
+    }
     const std::string value = equals != std::string::npos ? argument.substr(equals + 1) : arguments[++i];
     known->read(request, option, value);
     given.format = given.format || option == "--format";
-    if (known->forSnippet && given.snippetOnlyOption.empty()) given.snippetOnlyOption = option;
+    if (known->group == OptionGroup::Snippet && given.snippetOnlyOption.empty()) given.snippetOnlyOption = option;
 }
 
 Given ReadArguments(const std::vector<std::string>& arguments, MakeRequest& request) {
@@ -308,6 +350,8 @@ void CheckTogether(const MakeRequest& request, const Given& given) {
 }
 
 }  // namespace
+
+std::span<const MakeOption> MakeOptions() { return kOptions; }
 
 MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments) {
     MakeRequest request;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "EmailBox.h"
+#include "MakeOption.h"
 #include "Settings.h"
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,21 +33,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads [--background COLOUR] [--corner COLOUR] [--size large|small|N]
-// [--density 1|2] [--format jpeg|png] [--snippet BASE_URL] PAGE, also in the
-// form --option=VALUE; or --help (-h) or --version, the first of which before
-// "--" wins over everything else. A COLOUR is #RRGGBB or RRGGBB; N is 4 to 116
-// pixels, with the tiles at the density no larger; BASE_URL is what
-// BaseUrlProblem accepts. A PAGE without an extension gets ".html", and a PAGE
+// Reads the options of MakeOptions() and one PAGE, each option also in the
+// form --option=VALUE; a question (ProgramQuestion) before "--" wins over
+// everything else. A PAGE without an extension gets ".html", and a PAGE
 // that then names an existing folder or a tile of the format is refused.
 // With --snippet the tiles are PNG unless --format says otherwise, and the
-// box takes [--width PX] [--snippet-style hybrid|images] [--border PX]
-// [--border-colour COLOUR] [--round LIST] [--preview FILE], each refused
-// without --snippet: PX of the width from 2N, of the border 1 to N - 1; LIST
-// "all" or corners by name (BoxCornerName) between commas; FILE gets ".html"
-// as PAGE does, and must be neither a folder nor, by any spelling or link,
-// PAGE or one of the box's tiles beside it.
-// Throws UsageError.
+// box's options are refused without --snippet: the width from 2N, the border
+// 1 to N - 1; the preview gets ".html" as PAGE does, and must be neither a
+// folder nor, by any spelling or link, PAGE or one of the box's tiles beside
+// it. Throws UsageError.
 MakeRequest ParseMakeRequest(const std::vector<std::string>& arguments);
+
+// Every option orbelle-make takes, as --help lists them.
+std::span<const MakeOption> MakeOptions();
 
 }  // namespace orbelle

@@ -630,7 +630,7 @@ TEST(SnippetPreview, EachPanelIsItsReadingOfTheFragment) {
             const std::string dark = PanelOf(page, "dark-" + shade);
             EXPECT_EQ(Count(dark, "<img"), tiles);
             const std::string corner = ColorToHtml(kCorner);
-            EXPECT_EQ(Count(dark, "\"" + corner) + Count(dark, ":" + corner), 0u)
+            EXPECT_EQ(Count(dark, std::string("\"") + corner) + Count(dark, std::string(":") + corner), 0u)
                 << "a light box's cells turned dark";
             EXPECT_EQ(DrawnPanel(dark, box, DarkModeBackground(kBorder), DarkModeBackground(kCorner)), drawn) << shade;
         }

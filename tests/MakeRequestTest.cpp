@@ -98,6 +98,9 @@ TEST(MakeRequest, RefusesWhatItCannotFollow) {
         {{"-help", "a"}, "unknown option -help"},
         {{"--versio", "a"}, "unknown option --versio"},
         {{"-V", "a"}, "unknown option -V"},
+        // A question given a value is no question, and no option either.
+        {{"--help=yes", "a"}, "--help takes no value"},
+        {{"--version=1", "a"}, "--version takes no value"},
         {{"a", "--corner"}, "--corner needs a value; a colour that starts with # must be quoted, as in "
                             "--corner '#FFFFFF', or the shell drops it and the rest of the line as a comment"},
         // "--background #0000FF page" unquoted: the shell drops all from the "#".

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the window program with --help and --version as from a terminal with
+# Runs the window program with --help (-h) and --version as from a terminal with
 # no display at all: each must answer on standard output and exit 0 without
 # opening a window or making a working folder, beside the program or in the
 # cache. Asked for the window instead, it must say in one line what the
@@ -63,7 +63,7 @@ for program in "$built" "$scratch/bin/orbelle"; do
         case $answer in
             help)
                 [[ $out == "Usage: orbelle "* ]] || fail "printed no usage: $out"
-                [[ $out == *$'\n  --help '* && $out == *$'\n  --version '* ]] ||
+                [[ $out == *$'\n  -h, --help '* && $out == *$'\n  --version '* ]] ||
                     fail "the usage names not both options: $out"
                 ;;
             version)
@@ -74,7 +74,9 @@ for program in "$built" "$scratch/bin/orbelle"; do
         [ "$after" = "$before" ] || fail "made files: $(comm -13 <(echo "$before") <(echo "$after"))"
     done <<'CASES'
 --help||help
+-h||help
 --version||version
+-platform offscreen -h||help
 --help --version||help
 --version --help||version
 -platform offscreen --version||version

@@ -18,6 +18,15 @@ mkdir -p "$dest"
 cp "$here/package.json" "$here/package-lock.json" "$dest/"
 # The package asks for a newer Node.js than Debian 12's only for its own
 # code; the check reads its data file alone.
-(cd "$dest" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+# Where the registry cannot be reached, npm's pages of retries and stack say
+# no more than one line does.
+if ! (cd "$dest" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error) >"$dest/npm.log" 2>&1; then
+  if npm ping --fetch-retries=0 >/dev/null 2>&1; then
+    cat "$dest/npm.log" >&2
+  else
+    echo "cannot reach the npm registry $(npm config get registry) to install the caniemail data" >&2
+  fi
+  exit 1
+fi
 [ -s "$data" ] || { echo "no $data after npm ci" >&2; exit 1; }
 echo "caniemail $(node -p "require('$dest/node_modules/caniemail/package.json').version") in $dest"
