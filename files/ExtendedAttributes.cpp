@@ -42,7 +42,7 @@ bool IsTheSystems(std::string_view name) { return name.starts_with("security.") 
     const std::string what = name.starts_with("system.posix_acl") || name == "system.nfs4_acl"
                                  ? "Its access control list"
                                  : "Its extended attribute \"" + std::string(name) + "\"";
-    ThrowFileError("Cannot create file", shown, what + " cannot be carried over to the new file: " + Reason(error));
+    ThrowFileError(kCannotCreate, shown, what + " cannot be carried over to the new file: " + Reason(error));
 }
 
 void Copy(int from, int to, const std::string& name, const std::filesystem::path& shown) {

@@ -1,7 +1,6 @@
 #include "FileIO.h"
 
 #include "OrbelleError.h"
-#include "OutputFolder.h"
 
 #include <filesystem>
 #include <string>
@@ -36,10 +35,6 @@ std::string FullPath(const std::filesystem::path& path) {
     std::error_code ignored;
     const std::filesystem::path full = std::filesystem::absolute(path, ignored);
     return PathText(full.empty() ? path : full.lexically_normal());
-}
-
-void WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    OutputFolder::ForFile(path).Write(path.filename(), bytes);
 }
 
 }  // namespace orbelle

@@ -116,7 +116,7 @@ bool LockFolder(int fd, const struct stat& info, std::chrono::seconds longest, c
         const auto now = std::chrono::steady_clock::now();
         switch (waiter.WaitUntil(std::min(giveUp, now + kLookAtTheHolder))) {
         case FlockWaiter::Outcome::Taken: return true;
-        case FlockWaiter::Outcome::Failed: ThrowFileError("Cannot create file", file, Reason(waiter.Error()));
+        case FlockWaiter::Outcome::Failed: ThrowFileError(kCannotCreate, file, Reason(waiter.Error()));
         case FlockWaiter::Outcome::Waiting: break;
         }
         std::string current = LockHolder(info);
@@ -125,7 +125,7 @@ bool LockFolder(int fd, const struct stat& info, std::chrono::seconds longest, c
             changes = changed;
             giveUp = std::chrono::steady_clock::now() + longest;
         } else if (std::chrono::steady_clock::now() >= giveUp) {
-            ThrowFileError("Cannot create file", file,
+            ThrowFileError(kCannotCreate, file,
                            "The folder \"" + FullPath(shown) + "\" has been held by " + holder + " for " +
                                std::to_string(longest.count()) + " seconds");
         }

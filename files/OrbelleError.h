@@ -6,10 +6,15 @@
 
 namespace orbelle {
 
-// The one exception type of the program: its text is what the user sees in the
-// error box, word for word. Where that text names neither the file nor what
-// went wrong ("Stream write error"), the error also carries a detail that
-// does, which orbelle-make prints instead.
+// A run that failed however right the program is (a file, a picture, a
+// resource): its text is what the user sees in the error box, word for word.
+// Where that text names neither the file nor what went wrong ("Stream write
+// error"), the error also carries a detail that does, which orbelle-make
+// prints instead. Besides it, orbelle-make's command line is refused with a
+// UsageError of its own, and a call against a contract (a shrink of the
+// wrong size, a kernel the processor cannot run, a damaged built-in
+// picture), a fault of the program and not of the run, throws the standard
+// library's logic_error or invalid_argument.
 class OrbelleError : public std::runtime_error {
 public:
     explicit OrbelleError(const std::string& message) : std::runtime_error(message) {}

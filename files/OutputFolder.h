@@ -23,12 +23,11 @@ namespace orbelle {
 // daemon, some FUSE mounts) the run goes on without: each file is still put
 // in place whole, nothing is swept.
 //
-// A name is written the way WriteWholeFile (FileIO.h) describes. Every
-// folder is reached one name at a time, and a symbolic link on the way, a
-// folder's or the file's, is followed only as the kernel's protected_symlinks
-// rule allows (FolderWalk.h); a folder that a link leads into is held with
-// the others. Windows holds the folder open instead, and replaces a link
-// itself.
+// A name is written the way Write describes. Every folder is reached one
+// name at a time, and a symbolic link on the way, a folder's or the file's,
+// is followed only as the kernel's protected_symlinks rule allows
+// (FolderWalk.h); a folder that a link leads into is held with the others.
+// Windows holds the folder open instead, and replaces a link itself.
 class OutputFolder {
 public:
     // Opens and holds the folder; "" is the current one. A folder that
@@ -60,8 +59,21 @@ public:
     const std::filesystem::path& Path() const;
     std::filesystem::path PathOf(const std::filesystem::path& name) const;
 
-    // Makes the bytes the whole content of the named file in this folder,
-    // put in place whole (FileIO.h tells what that promises and throws).
+    // Makes the bytes the whole content of the named file in this folder, put
+    // in place at once: they go into a new file beside the name
+    // (kUnfinishedPrefix), which is written, closed and only then given the
+    // name, so the name holds the old file or the new one, complete, and
+    // never anything between. A file replaced keeps its permissions, its
+    // extended attributes and ACL, and its owner where the system lets it
+    // (on Windows, its hidden, system and archive marks). A folder is
+    // refused. On POSIX systems a name that is not a regular file (a device,
+    // a pipe) is written directly, without blocking: a pipe that nothing
+    // reads fails at once, one that stops taking bytes after kLongestWait.
+    // Throws "Cannot create file "<full path>". <reason>" when the file cannot
+    // be created or replaced (the folder missing or not writable, the file
+    // read-only) or "Stream write error", with the file and the reason as its
+    // detail, when the bytes cannot all be written. Either way the name keeps
+    // what it held (a device or pipe excepted) and no other file is left.
     void Write(const std::filesystem::path& name, std::span<const std::uint8_t> bytes);
     void WriteText(const std::filesystem::path& name, std::string_view text);
 

@@ -27,7 +27,6 @@ namespace orbelle {
 
 namespace {
 
-constexpr const char* kCannotCreate = "Cannot create file";
 constexpr int kMostLinks = 40;  // as many as the kernel follows in one path
 
 // One folder of the run, open, and held where the file system allows.

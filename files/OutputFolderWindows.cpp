@@ -9,6 +9,7 @@
 #include "FolderLockName.h"
 #include "FolderTurns.h"
 #include "OrbelleError.h"
+#include "UnfinishedName.h"
 #include "WindowsError.h"
 #include "WindowsHandle.h"
 
@@ -26,8 +27,8 @@
 namespace orbelle {
 namespace {
 
-constexpr const char* kCannotCreate = "Cannot create file";
-constexpr std::wstring_view kUnfinishedPrefix = L".orbelle-unfinished-";
+// kUnfinishedPrefix in the system's wide letters (it is ASCII).
+const std::wstring kWideUnfinishedPrefix(kUnfinishedPrefix.begin(), kUnfinishedPrefix.end());
 
 [[noreturn]] void Refuse(const std::filesystem::path& shown, DWORD error) {
     ThrowFileError(kCannotCreate, shown, WindowsReason(error));
@@ -134,7 +135,7 @@ std::unique_ptr<Held> OpenFolder(const std::filesystem::path& folder, DWORD& err
 // removed and stays.
 void RemoveUnfinishedFiles(const Held& folder) {
     WIN32_FIND_DATAW found;
-    const std::wstring pattern = folder.In(std::wstring(kUnfinishedPrefix) + L"*");
+    const std::wstring pattern = folder.In(kWideUnfinishedPrefix + L"*");
     HANDLE listing = FindFirstFileW(pattern.c_str(), &found);
     if (listing == INVALID_HANDLE_VALUE) return;
     do {
@@ -163,7 +164,7 @@ public:
     UnfinishedFile(const Held& folder, const std::filesystem::path& shown) : shown_(shown) {
         static std::atomic<unsigned> count = 0;
         for (int attempt = 0; attempt < 100; ++attempt) {
-            name_ = folder.In(std::wstring(kUnfinishedPrefix) + std::to_wstring(GetCurrentProcessId()) + L"-" +
+            name_ = folder.In(kWideUnfinishedPrefix + std::to_wstring(GetCurrentProcessId()) + L"-" +
                               std::to_wstring(count++));
             file_ = WindowsHandle(CreateFileW(name_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                               FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -14,13 +14,13 @@ namespace orbelle {
 Bytes ReadWholeFile(const std::filesystem::path& path) {
     // Without blocking, so that a named pipe cannot stall the open.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0) ThrowFileError("Cannot open file", path, errno);
+    if (file.get() < 0) ThrowFileError(kCannotOpen, path, errno);
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) ThrowFileError("Cannot open file", path, errno);
-    if (S_ISDIR(info.st_mode)) ThrowFileError("Cannot open file", path, EISDIR);
+    if (::fstat(file.get(), &info) != 0) ThrowFileError(kCannotOpen, path, errno);
+    if (S_ISDIR(info.st_mode)) ThrowFileError(kCannotOpen, path, EISDIR);
     // Every file read is one written before; a device or pipe in its place
     // could go on for ever.
-    if (!S_ISREG(info.st_mode)) ThrowFileError("Cannot open file", path, EINVAL);
+    if (!S_ISREG(info.st_mode)) ThrowFileError(kCannotOpen, path, EINVAL);
 
     Bytes bytes(static_cast<std::size_t>(info.st_size));
     std::size_t filled = 0;

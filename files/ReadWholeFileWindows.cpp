@@ -19,15 +19,15 @@ Bytes ReadWholeFile(const std::filesystem::path& path) {
         const DWORD error = GetLastError();
         const DWORD attributes = GetFileAttributesW(path.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-            ThrowFileError("Cannot open file", path, "Is a directory");
+            ThrowFileError(kCannotOpen, path, "Is a directory");
         }
-        ThrowFileError("Cannot open file", path, WindowsReason(error));
+        ThrowFileError(kCannotOpen, path, WindowsReason(error));
     }
     // Every file read is one written before; a device or pipe in its place
     // could go on for ever.
     LARGE_INTEGER size{};
     if (GetFileType(file.Get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.Get(), &size)) {
-        ThrowFileError("Cannot open file", path, "Invalid argument");
+        ThrowFileError(kCannotOpen, path, "Invalid argument");
     }
     Bytes bytes(static_cast<std::size_t>(size.QuadPart));
     std::size_t filled = 0;

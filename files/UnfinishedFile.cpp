@@ -34,11 +34,11 @@ int Create(int folder, std::string& name) {
 
 UnfinishedFile::UnfinishedFile(int folder, const std::filesystem::path& shown)
     : folder_(folder), shown_(shown), file_(Create(folder, name_)) {
-    if (file_.get() < 0) ThrowFileError("Cannot create file", shown_, errno);
+    if (file_.get() < 0) ThrowFileError(kCannotCreate, shown_, errno);
     if (::fstat(file_.get(), &made_) != 0) {
         const int error = errno;
         (void)::unlinkat(folder_, name_.c_str(), 0);  // no destructor runs for it
-        ThrowFileError("Cannot create file", shown_, error);
+        ThrowFileError(kCannotCreate, shown_, error);
     }
 }
 
@@ -70,12 +70,12 @@ void UnfinishedFile::PutInPlace(const std::string& name, bool replacing) {
             return;
         }
         if (errno == EINVAL || errno == ENOSYS) break;
-        if (errno != (replacing ? ENOENT : EEXIST)) ThrowFileError("Cannot create file", shown_, errno);
+        if (errno != (replacing ? ENOENT : EEXIST)) ThrowFileError(kCannotCreate, shown_, errno);
         replacing = !replacing;
     }
     // Without renameat2: a folder at the name is still refused (EISDIR).
     if (::renameat(folder_, name_.c_str(), folder_, name.c_str()) != 0) {
-        ThrowFileError("Cannot create file", shown_, errno);
+        ThrowFileError(kCannotCreate, shown_, errno);
     }
     named_ = true;
 }
@@ -87,8 +87,8 @@ void UnfinishedFile::RemoveTheOldFile(const std::string& name) {
     struct stat old {};
     if (::fstatat(folder_, name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(old.st_mode)) {
         if (::renameat2(folder_, name_.c_str(), folder_, name.c_str(), RENAME_EXCHANGE) == 0) named_ = false;
-        if (S_ISDIR(old.st_mode)) ThrowFileError("Cannot create file", shown_, EISDIR);
-        ThrowFileError("Cannot create file", shown_, "It is not a regular file");
+        if (S_ISDIR(old.st_mode)) ThrowFileError(kCannotCreate, shown_, EISDIR);
+        ThrowFileError(kCannotCreate, shown_, "It is not a regular file");
     }
     // Fails on a folder, which is never removed so; a file left by a failure
     // here is removed by the next run that holds the folder.

@@ -1,25 +1,21 @@
 #pragma once
 
 #include "Descriptor.h"
+#include "UnfinishedName.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include <sys/stat.h>
 
 namespace orbelle {
 
-// How the name of a file that is still being written begins: hidden, and
-// never taken for a tile or a page.
-inline constexpr std::string_view kUnfinishedPrefix = ".orbelle-unfinished-";
-
 // A new, empty file in an open folder that takes a name there once it is
-// complete: written, closed, each step checked, and only then renamed, so
-// that the name holds the old file or the new one whole, and a write error
-// that only closing reports leaves the old one. On every other way out it is
+// complete: written, closed, each step checked, and only then given the
+// name, so that the name holds the old file or the new one whole, and a
+// write error that only closing reports leaves the old one. On every other way out it is
 // removed again. Its errors name `shown`, the path of the name it is for.
 class UnfinishedFile {
 public:

@@ -2,6 +2,7 @@
 // here, valid and damaged. Usage: make_fuzz_seeds <fuzz/corpus folder>
 #include "JpegCodec.h"
 #include "MakeTiles.h"
+#include "OutputFolder.h"
 
 #include <filesystem>
 #include <span>
@@ -13,8 +14,9 @@ namespace {
 
 // Makes the folders on the way, so that a new corpus folder can be named.
 void Save(const std::string& path, std::span<const std::uint8_t> bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    WriteWholeFile(path, bytes);
+    const std::filesystem::path file(path);
+    std::filesystem::create_directories(file.parent_path());
+    OutputFolder::ForFile(file).Write(file.filename(), bytes);
 }
 void Save(const std::string& path, const std::string& text) { Save(path, BytesOf(text)); }
 

@@ -16,9 +16,10 @@ struct FreeDeleter {
 };
 using MallocBuffer = std::unique_ptr<unsigned char, FreeDeleter>;
 
-// The largest picture decoded: 16 megapixels, 48 MiB of pixels. Tiles are
-// at most 136 x 136; a header that claims far more is damaged, and taking it
-// at its word would exhaust memory (libjpeg itself allows 65,500 x 65,500).
+// The largest picture decoded: 16 megapixels, 48 MiB of pixels. The program
+// decodes a tile window's full-size JPEG, at most 136 x 136, and tiles, at
+// most 116 x 116; a header that claims far more is damaged, and taking it at
+// its word would exhaust memory (libjpeg itself allows 65,500 x 65,500).
 constexpr std::size_t kLargestPicture = std::size_t(1) << 24;
 
 // Gives the decoder the image's own pixels to write into. Called from C,

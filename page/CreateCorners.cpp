@@ -21,7 +21,7 @@ void RefuseAFileThatIsATile(const std::filesystem::path& path, const OutputFolde
     for (const std::string& tile : tiles) {
         std::error_code missing;
         if (!tile.empty() && std::filesystem::equivalent(path, folder.PathOf(tile), missing)) {
-            ThrowFileError("Cannot create file", path, "It is one of the tiles");
+            ThrowFileError(kCannotCreate, path, "It is one of the tiles");
         }
     }
 }

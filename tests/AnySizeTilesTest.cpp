@@ -119,11 +119,11 @@ TEST(PngCodec, RoundTripsEveryChannelAndRefusesAPictureOfTheWrongSize) {
     EXPECT_EQ(MessageOf([&] { EncodePng(cut); }), "PNG error: the picture's size does not match its pixels");
 }
 
-TEST(PngCodec, ColourWithCoverageTakesTheFirstChannelAsAlpha) {
-    RgbImage coverage(2, 1);
+TEST(PngCodec, WithAlphaKeepsEachPixelsColourAndTakesTheCoveragesFirstChannel) {
+    RgbImage colours(2, 1), coverage(2, 1);
+    colours.pixels = {1, 2, 3, 4, 5, 6};
     coverage.pixels = {0, 7, 9, 200, 0, 0};
-    EXPECT_EQ(ColourWithCoverage(coverage, MakeColour(1, 2, 3)).pixels,
-              (std::vector<std::uint8_t>{1, 2, 3, 0, 1, 2, 3, 200}));
+    EXPECT_EQ(WithAlpha(colours, coverage).pixels, (std::vector<std::uint8_t>{1, 2, 3, 0, 4, 5, 6, 200}));
 }
 
 }  // namespace

@@ -642,8 +642,8 @@ TEST(SnippetPreview, EachPanelIsItsReadingOfTheFragment) {
 // would then not read on its background is black or white.
 TEST(DarkModeColours, LightBackgroundsAndDarkTextInvertedTextKeptReadable) {
     const std::pair<Colour, Colour> backgrounds[] = {
-        {kWhite, MakeColour(0, 0, 0)},
-        {MakeColour(0, 0, 0), MakeColour(0, 0, 0)},
+        {kWhite, kBlack},
+        {kBlack, kBlack},
         {kCorner, MakeColour(0x10, 0x32, 0x54)},
         {MakeColour(0xF4, 0xD9, 0xE4), MakeColour(0x26, 0x0B, 0x16)},
         {MakeColour(0xC0, 0x30, 0x60), MakeColour(0xC0, 0x30, 0x60)},
@@ -658,16 +658,16 @@ TEST(DarkModeColours, LightBackgroundsAndDarkTextInvertedTextKeptReadable) {
         Colour text, background, recoloured;
     };
     const Text texts[] = {
-        {MakeColour(0, 0, 0), MakeColour(0, 0, 0), kWhite},
+        {kBlack, kBlack, kWhite},
         {kWhite, MakeColour(0x10, 0x32, 0x54), kWhite},
-        {MakeColour(0x20, 0x40, 0xA0), MakeColour(0, 0, 0), MakeColour(0x5F, 0x7F, 0xDF)},
-        {MakeColour(0xC0, 0x30, 0x60), MakeColour(0, 0, 0), MakeColour(0xCF, 0x3F, 0x6F)},
+        {MakeColour(0x20, 0x40, 0xA0), kBlack, MakeColour(0x5F, 0x7F, 0xDF)},
+        {MakeColour(0xC0, 0x30, 0x60), kBlack, MakeColour(0xCF, 0x3F, 0x6F)},
         // Inverted, it would read at 3.5 on dark grey.
         {MakeColour(0xC0, 0x30, 0x60), MakeColour(0x20, 0x21, 0x24), kWhite},
         // Inverted, black would be white: unreadable on yellow, so black stays.
-        {MakeColour(0, 0, 0), MakeColour(0xFF, 0xFF, 0x00), MakeColour(0, 0, 0)},
-        {MakeColour(0, 0, 0), MakeColour(0x77, 0x77, 0x77), MakeColour(0, 0, 0)},
-        {kWhite, kWhite, MakeColour(0, 0, 0)},
+        {kBlack, MakeColour(0xFF, 0xFF, 0x00), kBlack},
+        {kBlack, MakeColour(0x77, 0x77, 0x77), kBlack},
+        {kWhite, kWhite, kBlack},
     };
     for (const Text& t : texts) {
         EXPECT_EQ(ColorToHtml(DarkModeText(t.text, t.background)), ColorToHtml(t.recoloured))
@@ -684,16 +684,16 @@ TEST(DarkModeColours, LightBackgroundsAndDarkTextInvertedTextKeptReadable) {
 // The contrast of two colours as WCAG 2 gives it.
 TEST(ReadableText, ContrastRatioAsWcagGivesIt) {
     const std::tuple<Colour, Colour, double> cases[] = {
-        {kWhite, MakeColour(0, 0, 0), 21.0},
+        {kWhite, kBlack, 21.0},
         {kCorner, kCorner, 1.0},
         {MakeColour(0x77, 0x77, 0x77), kWhite, 4.48},
         {MakeColour(0x76, 0x76, 0x76), kWhite, 4.54},
         {MakeColour(0xC0, 0x30, 0x60), kWhite, 5.48},
-        {MakeColour(0, 0, 0xFF), MakeColour(0, 0, 0), 2.44},
+        {MakeColour(0, 0, 0xFF), kBlack, 2.44},
         // Channels of 10 of 255 are on the linear part of sRGB's curve.
-        {MakeColour(0x0A, 0x0A, 0x0A), MakeColour(0, 0, 0), 1.06},
+        {MakeColour(0x0A, 0x0A, 0x0A), kBlack, 1.06},
         {MakeColour(0x0A, 0x0A, 0x0A), kWhite, 19.80},
-        {MakeColour(0x0A, 0, 0), MakeColour(0, 0, 0), 1.01},
+        {MakeColour(0x0A, 0, 0), kBlack, 1.01},
     };
     for (const auto& [a, b, ratio] : cases) {
         EXPECT_NEAR(ContrastRatio(a, b), ratio, 0.01) << ColorToHtml(a) << " " << ColorToHtml(b);
@@ -732,7 +732,7 @@ TEST(SnippetPreview, SampleTextReadsOnTheBoxInEveryReading) {
     const Colour colours[] = {kCorner,
                               MakeColour(0x20, 0x21, 0x24),
                               kWhite,
-                              MakeColour(0, 0, 0),
+                              kBlack,
                               MakeColour(0x0A, 0x0A, 0x0A),
                               MakeColour(0x77, 0x77, 0x77),
                               MakeColour(0x80, 0x80, 0x80),
@@ -759,7 +759,7 @@ TEST(SnippetPreview, SampleTextReadsOnTheBoxInEveryReading) {
 TEST(SnippetPreview, SampleTextOnTheBoxIsBlackOrWhiteWhicheverContrastsMore) {
     const std::pair<Colour, Colour> cases[] = {
         {MakeColour(0x0A, 0x0A, 0x0A), kWhite}, {MakeColour(0x0A, 0x0A, 0x08), kWhite},
-        {MakeColour(0, 0, 0), kWhite},          {MakeColour(0, 0, 0xFF), kWhite},
+        {kBlack, kWhite},          {MakeColour(0, 0, 0xFF), kWhite},
         {MakeColour(0x77, 0x77, 0x77), kBlack}, {kWhite, kBlack},
         {MakeColour(0xFF, 0xFF, 0x00), kBlack},
     };

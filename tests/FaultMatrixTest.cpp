@@ -359,7 +359,7 @@ TEST(FaultMatrix, AFileTooLargeToWriteLeavesTheOldOne) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string detail;
     try {
-        WriteTextFile(page, PageText(Settings{}));
+        WriteText(page, PageText(Settings{}));
     } catch (const OrbelleError& error) {
         detail = error.Detail();
     }

@@ -30,9 +30,9 @@ TEST(FileIO, WritesAndReadsBackEveryByte) {
     TestFolder folder;
     Bytes bytes(70000);
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = std::uint8_t(i * 7);
-    WriteWholeFile(folder / "f", bytes);
+    WriteBytes(folder / "f", bytes);
     EXPECT_EQ(ReadWholeFile(folder / "f"), bytes);
-    WriteWholeFile(folder / "empty", {});
+    WriteBytes(folder / "empty", {});
     EXPECT_TRUE(ReadWholeFile(folder / "empty").empty());
 }
 
@@ -64,7 +64,7 @@ TEST(FileIO, WritesThroughANamedPipeToItsReader) {
             received.insert(received.end(), chunk, chunk + got);
         }
     });
-    const std::string message = MessageOf([&] { WriteWholeFile(pipe, bytes); });
+    const std::string message = MessageOf([&] { WriteBytes(pipe, bytes); });
     ::close(otherWriter);
     reading.join();
     ::close(reader);

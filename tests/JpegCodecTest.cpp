@@ -102,7 +102,7 @@ TEST(JpegCodec, AFileThatIsNoPictureIsNamedWithTheLibrarysWords) {
     EXPECT_EQ(MessageOf([&] { ReadJpegFile(folder / "gone.jpg"); }),
               "Cannot open file \"" + folder / "gone.jpg" + "\". No such file or directory");
     const RgbImage image = Noise(41, 41, 5);
-    WriteWholeFile(folder / "corner2.jpg", EncodeJpeg(image));
+    WriteBytes(folder / "corner2.jpg", EncodeJpeg(image));
     EXPECT_EQ(ReadJpegFile(folder / "corner2.jpg"), DecodeJpeg(EncodeJpeg(image)));
 }
 

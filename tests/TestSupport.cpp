@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "OrbelleError.h"
+#include "OutputFolder.h"
 
 #include <cstdio>
 #include <random>
@@ -36,9 +37,12 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(PathFromText(path), ignored);
 }
 
-void WriteText(const std::string& path, const std::string& text) {
-    WriteTextFile(PathFromText(path), text);
+void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::filesystem::path file = PathFromText(path);
+    OutputFolder::ForFile(file).Write(file.filename(), bytes);
 }
+
+void WriteText(const std::string& path, const std::string& text) { WriteBytes(path, BytesOf(text)); }
 
 std::string ReadText(const std::string& path) {
     const Bytes bytes = ReadWholeFile(PathFromText(path));

@@ -3,8 +3,10 @@
 #include "FileIO.h"
 #include "MakeTiles.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 
 namespace orbelle::test {
@@ -26,8 +28,10 @@ private:
     std::string path_;
 };
 
-// Paths as UTF-8 text, on every system.
+// Paths as UTF-8 text, on every system. A file is written as a run of its
+// own: its folder held meanwhile (OutputFolder::ForFile).
 bool Exists(const std::string& path);
+void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes);
 void WriteText(const std::string& path, const std::string& text);
 std::string ReadText(const std::string& path);
 

@@ -1,26 +1,13 @@
 #include "BoxCorners.h"
 
 #include "BoxCornerShape.h"
-#include "PngCodec.h"
-#include "ShrinkPlan.h"
 #include "JpegTile.h"
+#include "PngCodec.h"
+#include "PngTile.h"
+#include "ShrinkPlan.h"
 
 namespace orbelle {
 namespace {
-
-// The colours, shrunk, with the coverage's first channel as alpha.
-RgbaImage WithAlpha(const RgbImage& colours, const RgbImage& coverage) {
-    RgbaImage tile{colours.width, colours.height, {}};
-    tile.pixels.resize(std::size_t(tile.width) * std::size_t(tile.height) * 4);
-    std::uint8_t* out = tile.pixels.data();
-    for (std::size_t i = 0; i < colours.pixels.size(); i += 3, out += 4) {
-        out[0] = colours.pixels[i];
-        out[1] = colours.pixels[i + 1];
-        out[2] = colours.pixels[i + 2];
-        out[3] = coverage.pixels[i];
-    }
-    return tile;
-}
 
 // The colour a PNG tile's transparent outside takes, so that the edge's
 // half-covered pixels blend towards the box's own edge and not towards a
@@ -30,8 +17,8 @@ Colour OutermostColour(const EmailBox& box) {
 }
 
 Bytes PngCorner(const BoxCornerShape& shape, const EmailBox& box, const ShrinkPlan& plan) {
-    constexpr Colour kClear = MakeColour(0, 0, 0), kSolid = MakeColour(255, 255, 255);
-    const RgbImage coverage = DrawBoxCorner(shape, {kClear, kSolid, kSolid});
+    // White where the box covers, border included: its coverage in every channel.
+    const RgbImage coverage = DrawBoxCorner(shape, {kBlack, kWhite, kWhite});
     const RgbImage colours =
         DrawBoxCorner(shape, {OutermostColour(box), box.borderColour, box.settings.corner});
     return EncodePng(WithAlpha(plan.Apply(colours), plan.Apply(coverage)));

@@ -13,8 +13,9 @@ namespace orbelle {
 // covers, the same in every channel.
 RgbImage DrawCoverage(const TileWindow& window);
 
-// A tile of the colour throughout, its alpha the coverage's first channel.
-RgbaImage ColourWithCoverage(const RgbImage& coverage, Colour colour);
+// The colours, with the coverage's first channel as alpha; the two pictures
+// are of one size.
+RgbaImage WithAlpha(const RgbImage& colours, const RgbImage& coverage);
 
 // The tile's PNG file, made in memory: the coverage shrunk with the plan,
 // which is for its size, as the alpha of a tile in the colour, 8-bit RGBA.

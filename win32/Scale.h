@@ -14,7 +14,6 @@ class Scale {
 public:
     explicit Scale(int dpi) : dpi_(dpi) {}
 
-    int Dpi() const { return dpi_; }
     int operator()(int pixels) const { return MulDiv(pixels, dpi_, 96); }
     RECT Rect(int left, int top, int width, int height) const {
         return {(*this)(left), (*this)(top), (*this)(left + width), (*this)(top + height)};

@@ -17,7 +17,8 @@ struct XpmPicture {
 };
 
 // Reads the strings of an XPM array: "W H COLOURS CHARS", the colour lines
-// ("ab c #RRGGBB" or "ab c None") and the rows. Throws on anything else.
+// ("ab c #RRGGBB" or "ab c None") and the rows. Throws invalid_argument on
+// anything else, which is a fault of the build, not of a run.
 XpmPicture ReadXpm(const char* const* lines);
 
 }  // namespace orbelle::win32
