@@ -18,6 +18,7 @@ mkdir -p "$dest"
 cp "$here/package.json" "$here/package-lock.json" "$dest/"
 # The package asks for a newer Node.js than Debian 12's only for its own
 # code; the check reads its data file alone.
-(cd "$dest" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+# Its cache and logs beside the data, not in the user's home.
+(cd "$dest" && npm ci --cache "$dest/npm-cache" --ignore-scripts --no-audit --no-fund --loglevel=error)
 [ -s "$data" ] || { echo "no $data after npm ci" >&2; exit 1; }
 echo "caniemail $(node -p "require('$dest/node_modules/caniemail/package.json').version") in $dest"
