@@ -7,6 +7,15 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
+// The environment with the profile for the home folder: Chromium keeps its
+// crash reports in the user's configuration folder whatever profile it runs.
+function ProfileAsHome(profile) {
+  const env = { ...process.env, HOME: profile };
+  delete env.XDG_CONFIG_HOME;
+  delete env.XDG_CACHE_HOME;
+  return env;
+}
+
 export class ChromiumPipe {
   static async start(browser) {
     const profile = mkdtempSync(join(tmpdir(), 'orbelle-chromium-'));
@@ -15,7 +24,7 @@ export class ChromiumPipe {
       '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--hide-scrollbars', '--remote-debugging-pipe', `--user-data-dir=${profile}`, 'about:blank',
-    ], { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
+    ], { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'], env: ProfileAsHome(profile) });
     const chromium = new ChromiumPipe(child, profile);
     const { targetId } = await chromium.send('Target.createTarget', { url: 'about:blank' });
     chromium.session = (await chromium.send('Target.attachToTarget', { targetId, flatten: true })).sessionId;

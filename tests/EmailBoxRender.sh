@@ -9,4 +9,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 command -v node >/dev/null 2>&1 || { echo "no Node.js: skipped"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-node "$here/EmailBoxRender.mjs" "$1" "$2" "$chromium" "$work" ${3:+"$3"}
+# Chromium's profile in $work too, so that it goes with it even where the
+# run is cut short.
+TMPDIR=$work node "$here/EmailBoxRender.mjs" "$1" "$2" "$chromium" "$work" ${3:+"$3"}

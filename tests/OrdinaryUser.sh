@@ -3,7 +3,7 @@
 # skips the test (exit 77) unless run as root, creates the user NAME ($user),
 # and OTHER ($other) if given, unless there is one, and makes $scratch, a
 # folder everyone may read, which is removed on exit together with the users
-# it created. The test goes on in
+# it created and what they left in the temporary folder. The test goes on in
 # $scratch, so that what the user runs starts in a folder the user may enter
 # wherever the build lies.
 [ "$(id -u)" -eq 0 ] || { echo "needs root to run as another user"; exit 77; }
@@ -17,9 +17,15 @@ for name in "$user" $other; do
   fi
 done
 scratch=$(mktemp -d)
+# A user made here owns nothing in the temporary folder but what the test's
+# runs left there, such as the runtime folder Qt makes where
+# XDG_RUNTIME_DIR is unset (runtime-NAME).
 cleanup() {
   rm -rf "$scratch"
-  for name in "${created_users[@]}"; do userdel "$name"; done
+  for name in "${created_users[@]}"; do
+    find /tmp "${TMPDIR:-/tmp}" -mindepth 1 -maxdepth 1 -user "$name" -exec rm -rf {} +
+    userdel "$name"
+  done
 }
 trap cleanup EXIT
 chmod 755 "$scratch"

@@ -19,9 +19,11 @@ cp "$here/package.json" "$here/package-lock.json" "$dest/"
 # The package asks for a newer Node.js than Debian 12's only for its own
 # code; the check reads its data file alone.
 # Where the registry cannot be reached, npm's pages of retries and stack say
-# no more than one line does.
-if ! (cd "$dest" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error) >"$dest/npm.log" 2>&1; then
-  if npm ping --fetch-retries=0 >/dev/null 2>&1; then
+# no more than one line does. Its cache and logs go beside the data, not
+# into the user's home.
+if ! (cd "$dest" && npm ci --cache "$dest/npm-cache" --ignore-scripts --no-audit --no-fund --loglevel=error) \
+  >"$dest/npm.log" 2>&1; then
+  if npm ping --cache "$dest/npm-cache" --fetch-retries=0 >/dev/null 2>&1; then
     cat "$dest/npm.log" >&2
   else
     echo "cannot reach the npm registry $(npm config get registry) to install the caniemail data" >&2

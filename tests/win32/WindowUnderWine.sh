@@ -12,7 +12,7 @@ work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
 cleanup() {
   # Ends this prefix's programs only: the window, hold_open, the helpers.
-  [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null || true
+  bash "$(dirname "$0")/../windows/EndWineServer.sh" "$WINEPREFIX"
   rm -rf "$work"
 }
 trap cleanup EXIT

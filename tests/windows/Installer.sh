@@ -25,7 +25,7 @@ window=
 cleanup() {
   # Only the programs of this test's own prefix.
   if [ -n "$window" ]; then kill "$window" 2>/dev/null || true; fi
-  timeout 30 wineserver -k 2>/dev/null || true
+  bash "$(dirname "$0")/EndWineServer.sh" "$WINEPREFIX"
   if ! $passed; then rm -rf "$WINEPREFIX"; fi
   rm -rf "$scratch"
 }

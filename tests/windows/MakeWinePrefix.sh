@@ -21,4 +21,5 @@ trap 'rm -f "$log"' EXIT
     echo "Wine could not make the prefix $prefix" >&2
     exit 1
   fi
+  bash "$(dirname "$0")/EndWineServer.sh" "$prefix"
 ) 9>"$prefix.lock"

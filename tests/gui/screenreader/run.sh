@@ -8,7 +8,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "$1" = --inside ]; then
-  exec /usr/bin/python3 "$here/$3" "$2"
+  # -B: no __pycache__ beside the checks.
+  exec /usr/bin/python3 -B "$here/$3" "$2"
 fi
 checks=${2:-read-window.py}
 if [ ! -x /usr/libexec/at-spi-bus-launcher ] || ! command -v dbus-run-session >/dev/null ||
@@ -16,4 +17,9 @@ if [ ! -x /usr/libexec/at-spi-bus-launcher ] || ! command -v dbus-run-session >/
   echo "skipped: needs at-spi2-core, dbus, python3-pyatspi and xdotool"
   exit 77
 fi
-exec "$here/../OnOwnDisplay.sh" dbus-run-session -- "$0" --inside "$(realpath "$1")" "$checks"
+# A runtime folder of the run's own: the accessibility bus and dconf put
+# their sockets and files there, and without one in the user's home
+# (~/.cache/at-spi, ~/.cache/dconf) and Qt in /tmp/runtime-USER.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+XDG_RUNTIME_DIR=$runtime "$here/../OnOwnDisplay.sh" dbus-run-session -- "$0" --inside "$(realpath "$1")" "$checks"
