@@ -81,14 +81,37 @@ int Run(const Arguments& arguments) {
 }  // namespace
 
 #ifdef _WIN32
+namespace {
+
+// The console's own output code page, 0 without a console. The console
+// outlives the program and is its user's: it gets its code page back however
+// the program ends, by returning or by Ctrl+C, Ctrl+Break or the console's
+// closing, which end it without a return.
+UINT consoleCodePage = 0;
+
+void RestoreConsoleCodePage() {
+    if (consoleCodePage != 0) SetConsoleOutputCP(consoleCodePage);
+}
+
+BOOL WINAPI RestoreBeforeEnding(DWORD) {
+    RestoreConsoleCodePage();
+    return FALSE;  // the system's own handling then ends the program
+}
+
+}  // namespace
+
 // Windows hands a program its arguments as UTF-16 here, in full; the main()
 // of the C runtime would get them in the system's code page, losing letters.
 // What it prints goes out as UTF-8, which a console shows as such.
 int wmain(int argc, wchar_t** argv) {
+    consoleCodePage = GetConsoleOutputCP();
+    SetConsoleCtrlHandler(RestoreBeforeEnding, TRUE);
     SetConsoleOutputCP(CP_UTF8);
     Arguments arguments;
     for (int i = 1; i < argc; ++i) arguments.push_back(orbelle::PathText(argv[i]));
-    return Run(arguments);
+    const int status = Run(arguments);
+    RestoreConsoleCodePage();
+    return status;
 }
 #else
 int main(int argc, char** argv) {

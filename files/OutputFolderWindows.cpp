@@ -226,12 +226,16 @@ public:
     }
 
 private:
-    // Whether another program holds the file open without letting it be
-    // replaced: Windows then refuses a rename over it as if access were
-    // denied, which is not the cause.
+    // Whether another program holds the file open. Windows then refuses a
+    // rename over it as if access were denied, which is not the cause, and
+    // does so even where that program lets the file be deleted: a rename
+    // needs the name free at once, and deleting an open file only marks it
+    // to go when the last program closes it. An open for deleting that
+    // shares nothing fails on any other program's open for reading,
+    // writing or deleting, whatever it shares.
     static bool HeldOpen(const std::wstring& name) {
-        const WindowsHandle probe(CreateFileW(name.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        const WindowsHandle probe(
+            CreateFileW(name.c_str(), DELETE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         return !probe.Valid() && GetLastError() == ERROR_SHARING_VIOLATION;
     }
 

@@ -1,5 +1,7 @@
 #include "IconFile.h"
 
+#include "PngCodec.h"
+
 namespace orbelle::win32 {
 
 namespace {
@@ -17,10 +19,10 @@ void Put32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
 // A mask row holds one bit a pixel, padded to whole 32-bit words.
 std::size_t MaskRowBytes(int width) { return std::size_t((width + 31) / 32) * 4; }
 
-// One picture as an icon image: a bitmap header of twice the height (colour
-// and mask), the colour rows bottom first as BGRA, then the mask rows, a
-// set bit being transparent.
-std::vector<std::uint8_t> IconImage(const XpmPicture& picture) {
+// One picture as a bitmap: a header of twice the height (colour and mask),
+// the colour rows bottom first as BGRA, alpha not premultiplied, then the
+// mask rows, a set bit being transparent.
+std::vector<std::uint8_t> BitmapImage(const XpmPicture& picture) {
     std::vector<std::uint8_t> bytes;
     Put32(bytes, 40);
     Put32(bytes, std::uint32_t(picture.width));
@@ -35,7 +37,7 @@ std::vector<std::uint8_t> IconImage(const XpmPicture& picture) {
             bytes.push_back(shown ? std::uint8_t(pixel) : 0);
             bytes.push_back(shown ? std::uint8_t(pixel >> 8) : 0);
             bytes.push_back(shown ? std::uint8_t(pixel >> 16) : 0);
-            bytes.push_back(shown ? 0xFF : 0);
+            bytes.push_back(std::uint8_t(pixel >> 24));
         }
     }
     for (int y = picture.height - 1; y >= 0; --y) {
@@ -46,6 +48,22 @@ std::vector<std::uint8_t> IconImage(const XpmPicture& picture) {
         bytes.insert(bytes.end(), row.begin(), row.end());
     }
     return bytes;
+}
+
+// The picture as an RGBA PNG, the form Windows takes for an icon of 256
+// pixels: as a bitmap it would be a quarter of a megabyte.
+std::vector<std::uint8_t> PngImage(const XpmPicture& picture) {
+    RgbaImage image{picture.width, picture.height, {}};
+    image.pixels.reserve(picture.pixels.size() * 4);
+    for (const std::uint32_t pixel : picture.pixels) {
+        for (const int shift : {16, 8, 0, 24}) image.pixels.push_back(std::uint8_t(pixel >> shift));
+    }
+    const Bytes png = EncodePng(image);
+    return {png.begin(), png.end()};
+}
+
+std::vector<std::uint8_t> IconImage(const XpmPicture& picture) {
+    return picture.width >= 256 ? PngImage(picture) : BitmapImage(picture);
 }
 
 }  // namespace
@@ -59,6 +77,7 @@ std::vector<std::uint8_t> IconFile(const std::vector<XpmPicture>& pictures) {
     for (const XpmPicture& picture : pictures) images.push_back(IconImage(picture));
     std::uint32_t offset = std::uint32_t(6 + 16 * pictures.size());
     for (std::size_t index = 0; index < pictures.size(); ++index) {
+        // 256 is written as 0.
         file.push_back(std::uint8_t(pictures[index].width));
         file.push_back(std::uint8_t(pictures[index].height));
         file.push_back(0);  // no palette

@@ -10,7 +10,8 @@ namespace orbelle::win32 {
 struct XpmPicture {
     int width = 0;
     int height = 0;
-    // 0xAARRGGBB per pixel, rows top first; alpha is 0 for "None", else 255.
+    // 0xAARRGGBB per pixel, rows top first; alpha is 0 for "None", else 255,
+    // but at the edges of a picture resized (ResizedPicture.h).
     std::vector<std::uint32_t> pixels;
 
     std::uint32_t At(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }

@@ -18,7 +18,7 @@ SetCompressor /SOLID lzma
 !define PRODUCT Orbelle
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 ; Where the window keeps its preview's tiles when its own folder cannot be
-; written; the uninstaller takes it away with the rest.
+; written; the uninstaller takes away what the window put there.
 !define USER_FOLDER "$LOCALAPPDATA\${PRODUCT}"
 
 Name "${PRODUCT} ${VERSION}"
@@ -63,6 +63,23 @@ VIAddVersionKey LegalCopyright "MIT licence"
   Delete "$INSTDIR\${NAME}"
 !macroend
 
+; What the window writes into a working folder, _tmp beside it or in the
+; user's folder: the preview's tiles, and the unfinished files a run killed
+; on its way leaves. Anything else there is the user's.
+!macro RemoveWorkingFolder FOLDER
+  Delete "${FOLDER}\corner1.jpg"
+  Delete "${FOLDER}\corner2.jpg"
+  Delete "${FOLDER}\corner3.jpg"
+  Delete "${FOLDER}\corner4.jpg"
+  Delete "${FOLDER}\side1.jpg"
+  Delete "${FOLDER}\side2.jpg"
+  Delete "${FOLDER}\side3.jpg"
+  Delete "${FOLDER}\side4.jpg"
+  Delete "${FOLDER}\.orbelle-unfinished-*"
+  ; Only when empty.
+  RMDir "${FOLDER}"
+!macroend
+
 Section
   SetShellVarContext current
   SetOutPath "$INSTDIR"
@@ -88,10 +105,12 @@ Section Uninstall
   !insertmacro ForEachFile RemoveFile
   Delete "$INSTDIR\uninstall.exe"
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
-  ; The window's working folders. A file a user put at either place is not
-  ; the program's, and stays.
-  RMDir /r "$INSTDIR\_tmp"
-  RMDir /r "${USER_FOLDER}"
+  ; The window's working folders, and the user's folder they are made in,
+  ; each when nothing of the user's is left in it. A file a user put at
+  ; either place, as _tmp or inside it, is not the program's, and stays.
+  !insertmacro RemoveWorkingFolder "$INSTDIR\_tmp"
+  !insertmacro RemoveWorkingFolder "${USER_FOLDER}\_tmp"
+  RMDir "${USER_FOLDER}"
   ; Only when empty: anything else there is the user's.
   RMDir "$INSTDIR"
   RMDir "$LOCALAPPDATA\Programs"

@@ -3,9 +3,10 @@
 # meets it: it installs silently into the user's profile, with the files of
 # the zip, a Start-menu entry and an entry under Apps; the installed window
 # starts and makes its working folder where it may; the uninstaller that
-# Apps names takes everything away again, the working folder included, and
-# leaves the profile and the user's registry as they were, but for what the
-# user made.
+# Apps names takes everything away again, the working folder's tiles
+# included, and leaves the profile and the user's registry as they were,
+# but for what the user made: files saved into the working folder stay, and
+# with them their folders.
 #   Installer.sh CASE SETUP_EXE ZIP VERSION WINEPREFIX
 # CASE "beside": the working folder is made beside the program.
 # CASE "blocked": a file named _tmp stands there, which the program and its
@@ -156,6 +157,10 @@ if kill -0 "$window" 2>/dev/null; then
 fi
 window=
 wait_for_wine 60
+# What a user saves into the working folder: a page, and tiles of a kind the
+# window does not make there.
+users_files=("$working_folder/my table.html" "$working_folder/corner1.png")
+for file in "${users_files[@]}"; do echo "the user's" >"$file"; done
 
 # --- Uninstall as Apps does, with the command it registered. The uninstaller
 # copies itself into %TEMP%, runs from there, and has its copy deleted when
@@ -168,17 +173,25 @@ timeout 120 wine "$uninstaller" "${arguments[@]}" || fail "the uninstaller faile
 wait_for_wine 60
 
 snapshot after
-# What the user made stays: the file _tmp, and with it its folders.
-if [ "$case_name" = blocked ]; then
-  for made in "$local_app_data/Programs d" "$install_folder d" "$install_folder/_tmp f"; do
-    echo "./${made#"$profile"/}"
-  done >>"$scratch/before.files"
-  LC_ALL=C sort -o "$scratch/before.files" "$scratch/before.files"
-fi
+# What the user made stays: the files saved into the working folder, the
+# file _tmp, and with them their folders.
+users=("$working_folder/my table.html f" "$working_folder/corner1.png f" "$working_folder d")
+case $case_name in
+  beside) users+=("$install_folder d" "$local_app_data/Programs d") ;;
+  blocked) users+=("$user_folder d" "$install_folder/_tmp f" "$install_folder d" "$local_app_data/Programs d") ;;
+esac
+for made in "${users[@]}"; do echo "./${made#"$profile"/}"; done >>"$scratch/before.files"
+LC_ALL=C sort -o "$scratch/before.files" "$scratch/before.files"
 diff -u "$scratch/before.files" "$scratch/after.files" || fail "the profile's files are not as they were"
+for file in "${users_files[@]}"; do
+  [ "$(cat "$file")" = "the user's" ] || fail "the uninstaller changed ${file##*/}"
+done
 diff -u "$scratch/before.registry" "$scratch/after.registry" || fail "HKCU\\Software is not as it was"
-if [ "$case_name" = blocked ]; then
-  rm "$install_folder/_tmp" && rmdir "$install_folder" "$local_app_data/Programs"
-fi
+# The next run starts from the profile as it was.
+rm -r "$working_folder"
+case $case_name in
+  beside) rmdir "$install_folder" "$local_app_data/Programs" ;;
+  blocked) rm "$install_folder/_tmp" && rmdir "$user_folder" "$install_folder" "$local_app_data/Programs" ;;
+esac
 passed=true
-echo "PASS ($case_name): installed, started, working folder $working_folder, uninstalled without a trace"
+echo "PASS ($case_name): installed, started, working folder $working_folder, uninstalled leaving only the user's files"

@@ -274,10 +274,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\". Its name has 256 characters, more than the 255 that the file system allows"}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
-// Another program holds a tile open without letting it be replaced, as a
-// browser showing it may: the run stops there naming it and the cause, the
-// file stays as it was, and nothing is left beside it.
-TEST(WindowsHeldOpen, ATileAnotherProgramHoldsOpenIsNamedAndKept) {
+// Another program holds a tile open, as a browser showing it may, letting
+// it be deleted or not: Windows replaces no file held open either way, and
+// refuses the rename as if access were denied. The run stops there naming
+// the tile and the true cause, the file stays as it was, and nothing is left
+// beside it.
+class WindowsHeldOpen : public testing::TestWithParam<const wchar_t*> {};
+
+TEST_P(WindowsHeldOpen, ATileAnotherProgramHoldsOpenIsNamedAndKept) {
     TestFolder folder;
     CreateCorners(PathFromText(folder / "p.html"), kOld);
     const Contents before = ContentsOf(folder.path());
@@ -285,7 +289,7 @@ TEST(WindowsHeldOpen, ATileAnotherProgramHoldsOpenIsNamedAndKept) {
     const std::wstring release = PathFromText(folder.path() + "..\\" + "release-" +
                                               PathText(PathFromText(folder.path()).parent_path().filename()))
                                      .native();
-    std::wstring command = L"\"" ORBELLE_HOLD_OPEN L"\" \"" + held + L"\" \"" + release + L"\"";
+    std::wstring command = L"\"" ORBELLE_HOLD_OPEN L"\" \"" + held + L"\" \"" + release + L"\" " + GetParam();
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     HANDLE reading = nullptr, writing = nullptr;
     ASSERT_TRUE(CreatePipe(&reading, &writing, &inherit, 0));
@@ -318,6 +322,11 @@ TEST(WindowsHeldOpen, ATileAnotherProgramHoldsOpenIsNamedAndKept) {
     EXPECT_EQ(after.at("side3.jpg"), before.at("side3.jpg"));
     EXPECT_NE(after.at("side1.jpg"), before.at("side1.jpg"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sharing, WindowsHeldOpen, testing::Values(L"", L"delete"),
+                         [](const testing::TestParamInfo<const wchar_t*>& info) {
+                             return *info.param == L'\0' ? "ReadAndWrite" : "ReadWriteAndDelete";
+                         });
 
 // A second run into a folder waits for the first, here from another thread
 // of the same program, which Windows' lock treats as another run.
