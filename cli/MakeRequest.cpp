@@ -222,7 +222,7 @@ struct Option {
 
 constexpr Option kOptions[] = {
     {"--background", [](MakeRequest& r, Text o, Text v) { r.settings.background = ParseColour(o, v); }},
-    {"--corner", [](MakeRequest& r, Text o, Text v) { r.settings.corner = ParseColour(o, v); }},
+    {"--corner", [](MakeRequest& r, Text o, Text v) { r.settings.boxColour = ParseColour(o, v); }},
     {"--size", [](MakeRequest& r, Text, Text v) { r.settings.size = ParseSize(v); }},
     {"--density", [](MakeRequest& r, Text, Text v) { r.settings.density = ParseDensity(v); }},
     {"--format", [](MakeRequest& r, Text, Text v) { r.settings.format = ParseFormat(v); }},

@@ -5,7 +5,7 @@
 namespace orbelle {
 
 RgbImage DrawCoverage(const TileWindow& window) {
-    return DrawTile(window, {.background = MakeColour(0, 0, 0), .corner = MakeColour(255, 255, 255)});
+    return DrawTile(window, {.background = MakeColour(0, 0, 0), .boxColour = MakeColour(255, 255, 255)});
 }
 
 RgbaImage ColourWithCoverage(const RgbImage& coverage, Colour colour) {
