@@ -4,8 +4,8 @@
 # window_texts (WindowTexts.cpp) reads which windows are open and what they
 # say, screen_check (ScreenCheck.cpp) the pixels of a screenshot.
 #   WindowUnderWine.sh CASE TEMPLATE_PREFIX BUILD ORBELLE ORBELLE_MAKE HELPERS HOLD_OPEN
-# CASE: Layout96, Layout144, Layout192, ColourAndSize, SizeByArrows, ChangedLayout,
-# CreateCorners, HeldTile. The
+# CASE: Layout96, Layout144, Layout192, ColourAndSize, SizeByArrows, ToolTips,
+# ChangedLayout, CreateCorners, HeldTile. The
 # screenshots are kept in the build's tests/win32/ folder.
 set -euo pipefail
 case=$1 template=$2 build=$3 orbelle=$4 make=$5 helpers=$6 hold_open=$7
@@ -182,6 +182,17 @@ case $case in
     # The focus stayed in the group: Tab goes back to "Create corners".
     keys_to Orbelle Tab
     check_screen 96 ffffff 0000ff large back-to-create
+    ;;
+
+  ToolTips)
+    # The mouse resting on a pencil or a link shows what it does and its key.
+    start_window
+    xdotool mousemove --window "$main" 124 178
+    wait_for "Choose the background color (Alt+B)"
+    xdotool mousemove --window "$main" 124 234
+    wait_for "Choose the corner and side color (Alt+C)"
+    xdotool mousemove --window "$main" 60 357
+    wait_for "https://developer.mozilla.org/ (Alt+L)"
     ;;
 
   ChangedLayout)
