@@ -6,23 +6,12 @@
 #include "NoSettingsFiles.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
 
 namespace orbelle {
-
-namespace {
-
-QString ReadSkin() {
-    QFile skin(":/skin.qss");
-    skin.open(QIODevice::ReadOnly | QIODevice::Text);
-    return QString::fromUtf8(skin.readAll());
-}
-
-}  // namespace
 
 void InitialiseApplication() {
     // The display name, which the error box and the page title read, falls
@@ -42,7 +31,7 @@ void InitialiseApplication() {
     QApplication::setFont(WindowFont());
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    qApp->setStyleSheet(ReadSkin());
+    qApp->setStyleSheet(SkinStyleSheet(MainWindowLayout().skin));
 }
 
 void PlaceCentred(QWidget& window) {

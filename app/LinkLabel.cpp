@@ -1,5 +1,8 @@
 #include "LinkLabel.h"
 
+#include "QtColour.h"
+#include "WindowLayout.h"
+
 #include <QMouseEvent>
 
 namespace orbelle {
@@ -8,7 +11,7 @@ LinkLabel::LinkLabel(QWidget* parent, QPoint at, const QString& text, const QFon
     : Label(parent, at, text, font) {
     // A style of its own, since the application's skin would override a
     // palette colour.
-    setStyleSheet("color: #0000ff;");
+    setStyleSheet("color: " + ToQColor(MainWindowLayout().skin.link).name() + ";");
     setCursor(Qt::PointingHandCursor);
 }
 

@@ -9,7 +9,6 @@
 #include "InstalledCopy.h"
 #include "LocalPath.h"
 #include "Look.h"
-#include "Promotion.h"
 #include "QuestionBox.h"
 #include "ScreenReaderNames.h"
 #include "TilePicture.h"
@@ -26,62 +25,24 @@
 namespace orbelle {
 namespace {
 
-// A font by family and character height in pixels.
-QFont PixelFont(const char* family, int pixelSize) {
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    return font;
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QFont BannerFont() { return PixelFont("Arial Black", 21); }
-
-QFont BoldFont() {
-    QFont font = WindowFont();
-    font.setBold(true);
-    return font;
-}
-
-QFont LinkFont() {
-    QFont font = WindowFont();
-    font.setUnderline(true);
-    return font;
-}
-
-// The keys for what the window otherwise offers only to the mouse: the
-// pencil buttons take no focus and the links are no tab stops. No control
-// of the window has a mnemonic, so none of them is taken.
-const QKeySequence kBackgroundKey(Qt::ALT | Qt::Key_B);
-const QKeySequence kCornerKey(Qt::ALT | Qt::Key_C);
-const QKeySequence kLinkKey(Qt::ALT | Qt::Key_L);
-const QKeySequence kQuitKey(Qt::CTRL | Qt::Key_Q);
-
-// "Alt+B", as the desktop writes the key.
-QString KeyName(const QKeySequence& key) { return key.toString(QKeySequence::NativeText); }
-
-// A control's tooltip, naming its key after what it does.
-QString TipWithKey(const QString& tip, const QKeySequence& key) {
-    return tip + " (" + KeyName(key) + ")";
+QKeySequence QtKey(Key key) {
+    const Qt::Modifier modifier = key.modifier == Key::Modifier::Alt ? Qt::ALT : Qt::CTRL;
+    return QKeySequence(modifier | Qt::Key(Qt::Key_A + (key.letter - 'A')));
 }
 
 template <typename Control>
-Control* Placed(Control* control, int left, int top, int width, int height) {
-    control->setGeometry(left, top, width, height);
+Control* Placed(Control* control, const Place& place) {
+    control->setGeometry(place.left, place.top, place.width, place.height);
     return control;
 }
 
-// Where a preview set's grid begins and how far apart its cells are.
-struct PreviewGrid {
-    int left;
-    int top;
-    int step;
-    int size;  // of a cell
-};
-constexpr PreviewGrid kLargeGrid{232, 184, 40, 41};
-constexpr PreviewGrid kSmallGrid{256, 208, 24, 25};
-
 PictureBox* PreviewCell(QWidget* parent, const PreviewGrid& grid, const TileWindow& window) {
-    return Placed(new PictureBox(parent), grid.left + grid.step * window.column,
-                  grid.top + grid.step * window.row, grid.size, grid.size);
+    return Placed(new PictureBox(parent), {grid.left + grid.step * window.column,
+                                           grid.top + grid.step * window.row, grid.size, grid.size});
 }
 
 // Makes the cells of the tiles of one figure, in the order of the tile files.
@@ -95,22 +56,24 @@ void CreateCells(QWidget* parent, std::array<PictureBox*, 8>& cells, const Previ
 }
 
 Shape* PreviewCentre(QWidget* parent, const PreviewGrid& grid, Colour colour) {
-    return Placed(new Shape(parent, colour, Shape::Outline::None), grid.left + grid.step,
-                  grid.top + grid.step, grid.size, grid.size);
+    return Placed(new Shape(parent, colour, Shape::Outline::None),
+                  {grid.left + grid.step, grid.top + grid.step, grid.size, grid.size});
 }
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), behaviour_(*this, ThisProgramsWorkingFolderPlaces) {
+MainWindow::MainWindow(const WindowLayout& layout, QWidget* parent)
+    : QWidget(parent),
+      layout_(layout),
+      behaviour_(*this, ThisProgramsWorkingFolderPlaces, layout.start) {
     // The skin gives the window its face by this name.
     setObjectName("MainWindow");
     setWindowTitle(kApplicationTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(402, 390);
-    setFont(WindowFont());
+    setFixedSize(layout_.width, layout_.height);
+    setFont(QtFont(layout_.windowFont));
     setAttribute(Qt::WA_StyledBackground);
     setWindowIcon(ProgramIcon());
 
@@ -122,6 +85,8 @@ MainWindow::MainWindow(QWidget* parent)
     createSmallSet();
     createLinksAndButton();
     createSizeButtons();
+    // Only the start size's set shows.
+    ShowPreviewSet(behaviour_.CurrentSettings().size);
     nameForScreenReaders();
 
     connect(createButton_, &QPushButton::clicked, this, [this] { behaviour_.CreateCorners(); });
@@ -140,12 +105,12 @@ MainWindow::MainWindow(QWidget* parent)
     }
     // The pickers' keys are their own (QAbstractButton::setShortcut); the
     // two links share one, since both open the same address.
-    connect(new QShortcut(kLinkKey, this), &QShortcut::activated, this,
+    connect(new QShortcut(QtKey(layout_.linkKey), this), &QShortcut::activated, this,
             [this] { behaviour_.OpenLink(); });
     // The desktops' key to quit closes the window, which ends the program as
     // the close button does. Named outright: QKeySequence::Quit is empty
     // wherever the platform follows Windows' keys, Qt's offscreen one too.
-    connect(new QShortcut(kQuitKey, this), &QShortcut::activated, this, &QWidget::close);
+    connect(new QShortcut(QtKey(layout_.quitKey), this), &QShortcut::activated, this, &QWidget::close);
     // Errors from now on, the first preview's included, show over this window,
     // which is placed where it will show: an error box centres on it.
     PlaceCentred(*this);
@@ -154,119 +119,111 @@ MainWindow::MainWindow(QWidget* parent)
     behaviour_.Start();
 }
 
+Label* MainWindow::createLine(const TextLine& line) {
+    return new Label(this, {line.left, line.top}, Text(line.text), QtFont(layout_.FontOf(line.font)));
+}
+
 void MainWindow::createLargeCorners() {
-    previewBackground_ = Placed(new Shape(this, behaviour_.CurrentSettings().background, Shape::Outline::None), 216,
-                                168, 152, 152);
-    CreateCells(this, largePreview_.cells, kLargeGrid, Figure::Disc);
+    previewBackground_ = Placed(
+        new Shape(this, behaviour_.CurrentSettings().background, Shape::Outline::None), layout_.preview);
+    CreateCells(this, largePreview_.cells, layout_.largeGrid, Figure::Disc);
 }
 
 void MainWindow::createColourChoosers() {
     const QPixmap pencil = GlyphFromBitmap(QImage(":/pencil16.xpm"));
-    backgroundLabel_ = new Label(this, {32, 152}, "Background color:", BoldFont());
+    const Settings& settings = behaviour_.CurrentSettings();
+    backgroundLabel_ = createLine(layout_.background.label);
     backgroundSwatch_ =
-        Placed(new Shape(this, behaviour_.CurrentSettings().background, Shape::Outline::Black), 32, 168, 73, 20);
-    backgroundPicker_ = Placed(new SpeedButton(this, pencil), 112, 168, 25, 20);
-    cornerLabel_ = new Label(this, {32, 208}, "Corner and side color:", BoldFont());
+        Placed(new Shape(this, settings.background, Shape::Outline::Black), layout_.background.swatch);
+    backgroundPicker_ = Placed(new SpeedButton(this, pencil), layout_.background.picker);
+    cornerLabel_ = createLine(layout_.boxColour.label);
     cornerSwatch_ =
-        Placed(new Shape(this, behaviour_.CurrentSettings().corner, Shape::Outline::Black), 32, 224, 73, 20);
-    cornerPicker_ = Placed(new SpeedButton(this, pencil), 112, 224, 25, 20);
+        Placed(new Shape(this, settings.boxColour, Shape::Outline::Black), layout_.boxColour.swatch);
+    cornerPicker_ = Placed(new SpeedButton(this, pencil), layout_.boxColour.picker);
 }
 
 void MainWindow::createLargeSidesAndCentre() {
-    previewLabel_ = new Label(this, {216, 152}, "Preview", BoldFont());
-    CreateCells(this, largePreview_.cells, kLargeGrid, Figure::Square);
-    largePreview_.centre = PreviewCentre(this, kLargeGrid, behaviour_.CurrentSettings().corner);
+    previewLabel_ = createLine(layout_.previewLabel);
+    CreateCells(this, largePreview_.cells, layout_.largeGrid, Figure::Square);
+    largePreview_.centre = PreviewCentre(this, layout_.largeGrid, behaviour_.CurrentSettings().boxColour);
 }
 
 void MainWindow::createBanner() {
-    // Reaches past the left, top and right edges: only its bottom outline,
-    // the line at y = 56, shows.
-    banner_ = Placed(new Shape(this, kWhite, Shape::Outline::Black), -8, -8, 681, 65);
-    bannerTitle_ = new Label(this, {16, 8}, "Orbelle", BannerFont());
-    bannerTagline_ =
-        new Label(this, {16, 36}, "Create quick corners for your tables!", WindowFont());
-    logo_ = Placed(new PictureBox(this, PictureBox::Placement::Centred), 344, 0, 57, 49);
+    banner_ = Placed(new Shape(this, kWhite, Shape::Outline::Black), layout_.banner);
+    bannerTitle_ = createLine(layout_.title);
+    bannerTagline_ = createLine(layout_.tagline);
+    logo_ = Placed(new PictureBox(this, PictureBox::Placement::Centred), layout_.logo);
     logo_->SetPicture(QPixmap(":/worker48.xpm"));
 }
 
 void MainWindow::createInstructions() {
     // Created third, second, first and fourth line, as ever; screen readers
     // read them from the top (controlsInReadingOrder).
-    instructions_[2] =
-        new Label(this, {16, 104},
-                  "Then select the color that you want your corners - check that it looks good  ",
-                  WindowFont());
-    instructions_[1] = new Label(
-        this, {16, 88}, "Simply select the background color of your web page", WindowFont());
-    instructions_[0] =
-        new Label(this, {16, 72},
-                  "Now you can create rounded corners for your tables in just seconds.",
-                  WindowFont());
-    instructions_[3] =
-        new Label(this, {16, 120}, "in the preview then select the \"Create corners\" button.",
-                  WindowFont());
-}
-
-void MainWindow::createSmallSet() {
-    previewFrame_ = Placed(new Bevel(this), 216, 168, 153, 153);
-    sizeLabel_ = new Label(this, {32, 264}, "Corner size:", BoldFont());
-    CreateCells(this, smallPreview_.cells, kSmallGrid, Figure::Disc);
-    CreateCells(this, smallPreview_.cells, kSmallGrid, Figure::Square);
-    smallPreview_.centre = PreviewCentre(this, kSmallGrid, behaviour_.CurrentSettings().corner);
-    for (QWidget* control : smallPreview_.controls()) {
-        control->hide();
+    for (const std::size_t line : {2, 1, 0, 3}) {
+        instructions_[line] = createLine(layout_.instructions[line]);
     }
 }
 
+void MainWindow::createSmallSet() {
+    previewFrame_ = Placed(new Bevel(this), layout_.previewFrame);
+    sizeLabel_ = createLine(layout_.sizeLabel);
+    CreateCells(this, smallPreview_.cells, layout_.smallGrid, Figure::Disc);
+    CreateCells(this, smallPreview_.cells, layout_.smallGrid, Figure::Square);
+    smallPreview_.centre = PreviewCentre(this, layout_.smallGrid, behaviour_.CurrentSettings().boxColour);
+}
+
 void MainWindow::createLinksAndButton() {
-    promotionLinks_[0] = new LinkLabel(this, {32, 368}, kPromotionLinkText, LinkFont());
-    promotionLinks_[1] = new LinkLabel(this, {32, 352}, "Want to Make Money Online?", LinkFont());
-    createButton_ = Placed(new QPushButton("Create corners", this), 32, 312, 137, 25);
+    for (std::size_t link = 0; link < promotionLinks_.size(); ++link) {
+        const TextLine& line = layout_.links[link];
+        promotionLinks_[link] = new LinkLabel(this, {line.left, line.top}, Text(line.text),
+                                              QtFont(layout_.FontOf(line.font)));
+    }
+    createButton_ = Placed(new QPushButton(Text(layout_.createCaption), this), layout_.createButton);
     createButton_->setFocusPolicy(Qt::StrongFocus);
     PressOnEnter(*createButton_);
 }
 
 void MainWindow::createSizeButtons() {
-    largeButton_ = Placed(new RadioButton(this, "Large"), 32, 280, 49, 17);
-    smallButton_ = Placed(new RadioButton(this, "Small"), 96, 280, 49, 17);
-    (behaviour_.CurrentSettings().size == CornerSize::Large ? largeButton_ : smallButton_)
-        ->setChecked(true);
+    std::array<RadioButton*, 2> buttons{};
+    for (std::size_t button = 0; button < buttons.size(); ++button) {
+        const SizeButton& size = layout_.sizes[button];
+        buttons[button] = Placed(new RadioButton(this, Text(size.caption)), size.place);
+        buttons[button]->setAccessibleDescription(QString::fromStdString(SizeDescription(size.size)));
+        if (size.size == behaviour_.CurrentSettings().size) buttons[button]->setChecked(true);
+    }
+    largeButton_ = buttons[0];
+    smallButton_ = buttons[1];
 }
 
 void MainWindow::nameForScreenReaders() {
-    SetScreenReaderName(*banner_, "Banner");
-    SetScreenReaderName(*logo_, "Orbelle logo");
+    SetScreenReaderName(*banner_, Text(layout_.bannerName));
+    SetScreenReaderName(*logo_, Text(layout_.logoName));
 
-    SetScreenReaderName(*backgroundSwatch_, "Background color");
-    backgroundSwatch_->DescribeFill();
-    SetScreenReaderName(*cornerSwatch_, "Corner and side color");
-    cornerSwatch_->DescribeFill();
-    struct Picker {
-        SpeedButton* button;
-        QString name;
-        QKeySequence key;
+    struct Choice {
+        Shape* swatch;
+        SpeedButton* picker;
+        const ColourChoice& layout;
     };
-    const std::array<Picker, 2> pickers{
-        {{backgroundPicker_, "Choose the background color", kBackgroundKey},
-         {cornerPicker_, "Choose the corner and side color", kCornerKey}}};
-    for (const Picker& picker : pickers) {
+    for (const Choice& choice : {Choice{backgroundSwatch_, backgroundPicker_, layout_.background},
+                                 Choice{cornerSwatch_, cornerPicker_, layout_.boxColour}}) {
+        SetScreenReaderName(*choice.swatch, Text(choice.layout.swatchName));
+        choice.swatch->DescribeFill();
         // The button's own shortcut, which its accessible interface offers
         // as the key of its press action.
-        picker.button->setShortcut(picker.key);
-        SetScreenReaderName(*picker.button, picker.name, "Shortcut: " + KeyName(picker.key));
-        picker.button->setToolTip(TipWithKey(picker.name, picker.key));
+        choice.picker->setShortcut(QtKey(choice.layout.key));
+        SetScreenReaderName(*choice.picker, Text(choice.layout.pickerName),
+                            QString::fromStdString(KeyDescription(choice.layout.key)));
+        choice.picker->setToolTip(
+            QString::fromStdString(ToolTip(choice.layout.pickerName, choice.layout.key)));
     }
 
     // The size buttons and "Create corners" are named by their captions.
-    largeButton_->setAccessibleDescription("Corner tiles of " + TileSizeText(CornerSize::Large));
-    smallButton_->setAccessibleDescription("Corner tiles of " + TileSizeText(CornerSize::Small));
-    createButton_->setAccessibleDescription(
-        "Saves a page and its eight tiles into a folder you choose");
+    createButton_->setAccessibleDescription(Text(layout_.createDescription));
 
-    SetScreenReaderName(*previewBackground_, "Preview");
-    SetScreenReaderName(*previewFrame_, "Preview frame");
-    SetScreenReaderName(*largePreview_.centre, "Center of the preview");
-    SetScreenReaderName(*smallPreview_.centre, "Center of the preview");
+    SetScreenReaderName(*previewBackground_, Text(layout_.previewName));
+    SetScreenReaderName(*previewFrame_, Text(layout_.previewFrameName));
+    SetScreenReaderName(*largePreview_.centre, Text(layout_.centreName));
+    SetScreenReaderName(*smallPreview_.centre, Text(layout_.centreName));
     NamePreviewCells(largePreview_.cells);
     NamePreviewCells(smallPreview_.cells);
     describePreview();
@@ -276,12 +233,10 @@ void MainWindow::nameForScreenReaders() {
             [this] { describePreview(); });
 
     for (LinkLabel* link : promotionLinks_) {
-        link->SetKeyBinding(kLinkKey);
-        const QString address(kPromotionalAddress);
-        SetScreenReaderName(
-            *link, link->text(),
-            "Opens " + address + " in your browser. Shortcut: " + KeyName(kLinkKey));
-        link->setToolTip(TipWithKey(address, kLinkKey));
+        link->SetKeyBinding(QtKey(layout_.linkKey));
+        SetScreenReaderName(*link, link->text(),
+                            QString::fromStdString(LinkDescription(layout_.linkKey)));
+        link->setToolTip(QString::fromStdString(LinkToolTip(layout_.linkKey)));
     }
 }
 
@@ -300,12 +255,12 @@ CornerSize MainWindow::SelectedSize() const {
     return largeButton_->isChecked() ? CornerSize::Large : CornerSize::Small;
 }
 
-void MainWindow::ShowColours(Colour background, Colour corner) {
+void MainWindow::ShowColours(Colour background, Colour boxColour) {
     for (Shape* shape : {backgroundSwatch_, previewBackground_}) {
         shape->SetFill(background);
     }
     for (Shape* shape : {cornerSwatch_, largePreview_.centre, smallPreview_.centre}) {
-        shape->SetFill(corner);
+        shape->SetFill(boxColour);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Shape.h"
 #include "SpeedButton.h"
 #include "WindowBehaviour.h"
+#include "WindowLayout.h"
 #include "WindowView.h"
 
 #include <QList>
@@ -23,7 +24,7 @@ namespace orbelle {
 // (WindowBehaviour.h), which holds the settings and does what each control
 // asks for. The swatches and the preview centres show the colours, the size
 // buttons the corner size, the preview the tiles it is given.
-class MainWindow : public QWidget, private WindowView {
+class MainWindow final : public QWidget, private WindowView {
     Q_OBJECT
 
 public:
@@ -42,7 +43,9 @@ public:
         std::array<QWidget*, 9> controls() const;
     };
 
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The window as the layout describes it (MainWindowLayout() in the
+    // program), starting with its start settings.
+    explicit MainWindow(const WindowLayout& layout = MainWindowLayout(), QWidget* parent = nullptr);
 
     // The controls that start-up and the tests reach.
     QPushButton* createButton() const { return createButton_; }
@@ -69,7 +72,7 @@ public:
 
 private:
     // What the behaviour asks of its view.
-    void ShowColours(Colour background, Colour corner) override;
+    void ShowColours(Colour background, Colour boxColour) override;
     void ShowPreviewSet(CornerSize size) override;
     void ShowTiles(CornerSize size, const std::array<RgbImage, 8>& tiles) override;
     std::optional<Colour> ChooseColour(Colour start) override;
@@ -84,6 +87,9 @@ private:
     CornerSize SelectedSize() const;
 
     const PreviewSet& previewOf(CornerSize size) const;
+
+    // A label of the layout's line.
+    Label* createLine(const TextLine& line);
 
     // Called in this order, which is the order the controls are created in:
     // a later control is drawn over an earlier one.
@@ -130,6 +136,7 @@ private:
     std::array<Label*, 4> instructions_{};
     std::array<LinkLabel*, 2> promotionLinks_{};
 
+    const WindowLayout layout_;
     ColourDialog colourDialog_;
     SaveDialog saveDialog_{"HTML Files (*.html)", "html"};
     // Made before the constructor makes the controls, which show its

@@ -1,6 +1,7 @@
 #include "ScreenReaderNames.h"
 
 #include "TileWindows.h"
+#include "WindowLayout.h"
 
 #include <QWidget>
 
@@ -26,8 +27,6 @@ void SetScreenReaderName(QWidget& control, const QString& name, const QString& d
     control.setAccessibleDescription(description);
 }
 
-QString TileSizeText(CornerSize size) { return QString("%1 by %1 pixels").arg(size.pixels); }
-
 void NamePreviewCells(const std::array<PictureBox*, 8>& cells) {
     for (std::size_t cell = 0; cell < cells.size(); ++cell) {
         cells[cell]->setAccessibleName(CellName(kTileWindows[cell]));
@@ -39,7 +38,7 @@ void DescribePreviewCells(const std::array<PictureBox*, 8>& cells, CornerSize si
         cells[cell]->setAccessibleDescription(
             cells[cell]->Picture().isNull()
                 ? QString("Empty")
-                : QString("%1, %2").arg(kTileWindows[cell].fileName, TileSizeText(size)));
+                : QString("%1, %2").arg(kTileWindows[cell].fileName, QString::fromStdString(TileSizeText(size))));
     }
 }
 
@@ -48,7 +47,7 @@ QString PreviewDescription(CornerSize size, bool loaded) {
         return "Empty: no tiles, only a square of the corner color";
     }
     return QString("The eight %1 tiles, %2 each, round a square of the corner color")
-        .arg(size == CornerSize::Large ? "Large" : "Small", TileSizeText(size));
+        .arg(size == CornerSize::Large ? "Large" : "Small", QString::fromStdString(TileSizeText(size)));
 }
 
 }  // namespace orbelle

@@ -15,9 +15,6 @@ namespace orbelle {
 // changes.
 void SetScreenReaderName(QWidget& control, const QString& name, const QString& description = {});
 
-// "41 by 41 pixels": the size of one tile of the corner size.
-QString TileSizeText(CornerSize size);
-
 // Names the cells of a preview set, given in the order of the tile set's
 // files, by their place.
 void NamePreviewCells(const std::array<PictureBox*, 8>& cells);

@@ -225,7 +225,7 @@ constexpr MakeOption kOptions[] = {
      [](MakeRequest& r, Text o, Text v) { r.settings.background = ParseColour(o, v); }},
     {"--corner", nullptr, "COLOUR", Colour, Any,
      "the colour of the rounded box (default #0000FF)",
-     [](MakeRequest& r, Text o, Text v) { r.settings.corner = ParseColour(o, v); }},
+     [](MakeRequest& r, Text o, Text v) { r.settings.boxColour = ParseColour(o, v); }},
     {"--size", nullptr, "large|small|N", Choice, Any,
      "corners of N pixels, 4 to 116; large is 41, small 25\n"
      "(default large)",

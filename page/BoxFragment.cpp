@@ -96,7 +96,7 @@ std::string PlainSlot(const EmailBox& box, const GridLayout& grid, int r, int c,
     const bool border = row.kind == Track::Border || column.kind == Track::Border;
     const int width = column.kind == Track::Middle && fluid ? 0 : column.pixels;
     return "    " +
-           PlainCell(border ? box.borderColour : box.settings.corner, width, row.kind == Track::Middle ? 0 : row.pixels) +
+           PlainCell(border ? box.borderColour : box.settings.boxColour, width, row.kind == Track::Middle ? 0 : row.pixels) +
            std::string(kLine);
 }
 
@@ -117,7 +117,7 @@ GridText Grid(const EmailBox& box, const TileAddress& tileAddress, bool fluid) {
             const bool middleColumn = grid.Column(c).kind == Track::Middle;
             if (middleRow && middleColumn) {
                 const int width = fluid ? 0 : grid.Column(c).pixels;
-                *out += "    <td" + SizeAttributes(width, 0) + ColourAttributes(box.settings.corner, "") +
+                *out += "    <td" + SizeAttributes(width, 0) + ColourAttributes(box.settings.boxColour, "") +
                         " valign=\"top\">" + std::string(kLine);
                 out = &text.afterContent;
                 out->append("    </td>").append(kLine);
@@ -147,7 +147,7 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
 // the insets at its sides, for pictures and tables made to fit it.
 std::string Heading(const EmailBox& box) {
     std::string heading = "<!-- Rounded box from Orbelle: " + std::to_string(box.settings.size.pixels) +
-                          " pixel corners in " + ColorToHtml(box.settings.corner);
+                          " pixel corners in " + ColorToHtml(box.settings.boxColour);
     if (box.borderWidth > 0) {
         heading += ", a " + std::to_string(box.borderWidth) + " pixel border in " + ColorToHtml(box.borderColour);
     }
@@ -170,7 +170,7 @@ std::string ModernBoxStyle(const EmailBox& box) {
     const BoxInsets insets = InsetsOf(box);
     const int n = box.settings.size.pixels, border = box.borderWidth;
     std::string style = "max-width:" + Pixels(box.width - insets.left - insets.right) +
-                        ";background-color:" + ColorToHtml(box.settings.corner);
+                        ";background-color:" + ColorToHtml(box.settings.boxColour);
     if (border > 0) style += ";border:" + Pixels(border) + " solid " + ColorToHtml(box.borderColour);
     const auto radius = [&](BoxCorner corner) { return Pixels(box.IsRounded(corner) ? n : 0); };
     // CSS order: top-left, top-right, bottom-right, bottom-left.

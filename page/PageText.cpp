@@ -48,7 +48,7 @@ std::string PageText(const Settings& settings) {
     const std::pair<const char*, std::string> colours[] = {
         {"%prog_title%", kApplicationTitle},
         {"%bg_color%", ColorToHtml(settings.background)},
-        {"%bg_table%", ColorToHtml(settings.corner)},
+        {"%bg_table%", ColorToHtml(settings.boxColour)},
     };
     // Each pass works on the whole text the one before it left. No value holds
     // a line end or a NUL, so the lines stay as they are.

@@ -97,7 +97,7 @@ std::string SnippetPreviewText(const EmailBox& box, const BoxTileNames& names,
                         const std::filesystem::path tile = folder / names[std::size_t(corner)];
                         return AddressOfPath(tile.lexically_normal());
                     }),
-        box.settings.corner);
+        box.settings.boxColour);
     std::string sections;
     for (const Reading& reading : ReadingsOf(box, fragment)) sections += Section(reading, box.width);
     return "<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"

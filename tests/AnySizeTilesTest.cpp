@@ -59,7 +59,7 @@ TEST(AnySizeTiles, PngAlphaIsTheReferenceShrinkOfTheCoverageAndTheColourIsFlat) 
         for (const TileWindow& window : kTileWindows) {
             // Coverage drawn here from the stencil in white on black.
             const RgbImage coverage =
-                ReferenceShrink(DrawTile(window, {.background = 0, .corner = kWhite}), n, n);
+                ReferenceShrink(DrawTile(window, {.background = 0, .boxColour = kWhite}), n, n);
             const RgbaImage tile = ReadPng(ReadWholeFile(folder / TileFileName(window, TileFormat::Png)));
             ASSERT_EQ(tile.width, n) << Label(c, window);
             ASSERT_EQ(tile.height, n) << Label(c, window);

@@ -137,7 +137,7 @@ int Distance(const std::uint8_t* pixel, Colour colour) {
 TEST(BoxCorners, TheStraightEdgesLieOnTheTilesEdgesWithTheRingAsWideAsASidesBorder) {
     for (const auto& [pixels, border] : {std::pair{16, 0}, {16, 1}, {16, 2}, {30, 3}}) {
         SCOPED_TRACE(std::to_string(pixels) + " with a border of " + std::to_string(border));
-        const EmailBox box{.settings = {.corner = kBox, .size = CornerSize{pixels}, .format = TileFormat::Png},
+        const EmailBox box{.settings = {.boxColour = kBox, .size = CornerSize{pixels}, .format = TileFormat::Png},
                            .borderWidth = border,
                            .borderColour = kBorder};
         TestFolder folder;
@@ -175,7 +175,7 @@ TEST(BoxCorners, OnlyTheRoundedCornersGetTilesInTheirOrder) {
         {{false, false, false, true}, {"box-12-abcdef-bottom-right.png"}},
     };
     for (const auto& [rounded, names] : cases) {
-        const EmailBox box{.settings = {.corner = kBox, .size = CornerSize{12}, .format = TileFormat::Png},
+        const EmailBox box{.settings = {.boxColour = kBox, .size = CornerSize{12}, .format = TileFormat::Png},
                            .rounded = rounded};
         TestFolder folder;
         std::vector<std::string> written;
@@ -191,7 +191,7 @@ TEST(BoxCorners, OnlyTheRoundedCornersGetTilesInTheirOrder) {
 // its own in one folder, the second overwriting none of the first's; two
 // whose tiles are alike (PNG on different pages) share them.
 TEST(BoxCorners, BoxesWithTilesOfTheirOwnShareAFolderWithoutOverwritingEachOther) {
-    const EmailBox plain{.settings = {.background = kBackground, .corner = kBox, .size = CornerSize{12},
+    const EmailBox plain{.settings = {.background = kBackground, .boxColour = kBox, .size = CornerSize{12},
                                       .format = TileFormat::Png}};
     const auto with = [&](auto change) {
         EmailBox box = plain;
@@ -211,7 +211,7 @@ TEST(BoxCorners, BoxesWithTilesOfTheirOwnShareAFolderWithoutOverwritingEachOther
         {"rings of two colours", ring, with([](EmailBox& b) { b.borderWidth = 1, b.borderColour = kBorder; }), 8},
         {"densities 1 and 2", plain, with([](EmailBox& b) { b.settings.density = 2; }), 8},
         {"sizes 12 and 13", plain, with([](EmailBox& b) { b.settings.size = CornerSize{13}; }), 8},
-        {"the box's colours", plain, with([](EmailBox& b) { b.settings.corner = kBorder; }), 8},
+        {"the box's colours", plain, with([](EmailBox& b) { b.settings.boxColour = kBorder; }), 8},
         {"PNG and JPEG", plain, jpeg, 8},
         {"JPEG on two pages", jpeg,
          with([](EmailBox& b) { b.settings.format = TileFormat::Jpeg, b.settings.background = kWhite; }), 8},

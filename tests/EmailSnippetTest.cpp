@@ -721,7 +721,7 @@ std::vector<std::pair<Colour, Colour>> SampleTextsOn(const std::string& page) {
 
 std::string PreviewOfABox(Colour colour, SnippetStyle style, const TestFolder& folder) {
     EmailBox box = BoxOf(12, 1, 0, "rrrr", style);
-    box.settings.corner = colour;
+    box.settings.boxColour = colour;
     return SnippetPreviewText(box, BoxTileNamesOf(box), folder / "preview.html", folder.path());
 }
 

@@ -35,8 +35,8 @@ namespace fs = std::filesystem;
 
 const char* const kNames[] = {"corner1.jpg", "corner2.jpg", "corner3.jpg", "corner4.jpg", "side1.jpg",
                               "side2.jpg",   "side3.jpg",   "side4.jpg",   "Table.html"};
-const Settings kOld{.background = MakeColour(0x10, 0x20, 0x30), .corner = MakeColour(0xC0, 0x30, 0x60)};
-const Settings kNew{.background = kWhite, .corner = MakeColour(0x33, 0x66, 0x99)};  // "#336699"
+const Settings kOld{.background = MakeColour(0x10, 0x20, 0x30), .boxColour = MakeColour(0xC0, 0x30, 0x60)};
+const Settings kNew{.background = kWhite, .boxColour = MakeColour(0x33, 0x66, 0x99)};  // "#336699"
 
 // The files of a whole run with the settings into a folder of its own.
 Contents FilesOfARun(const Settings& settings) {

@@ -25,14 +25,14 @@ TEST(MakeRequest, DefaultsAreThoseOfAFreshStart) {
     EXPECT_EQ(request.pagePath, "Table.html");
     EXPECT_EQ(request.settings.size, CornerSize::Large);
     EXPECT_EQ(request.settings.background, kWhite);
-    EXPECT_EQ(request.settings.corner, kBlue);
+    EXPECT_EQ(request.settings.boxColour, kBlue);
     EXPECT_EQ(request.settings.density, 1);
 }
 
 TEST(MakeRequest, ReadsOptionsInBothForms) {
     const MakeRequest request = Parse({"--background", "#123456", "--corner=abcdef", "--size=small", "out/page"});
     EXPECT_EQ(request.settings.background, MakeColour(0x12, 0x34, 0x56));
-    EXPECT_EQ(request.settings.corner, MakeColour(0xAB, 0xCD, 0xEF));
+    EXPECT_EQ(request.settings.boxColour, MakeColour(0xAB, 0xCD, 0xEF));
     EXPECT_EQ(request.settings.size, CornerSize::Small);
     EXPECT_EQ(request.pagePath, "out/page.html");
     EXPECT_EQ(Parse({"--density", "2", "a"}).settings.density, 2);

@@ -74,7 +74,7 @@ TEST(MakeTiles, AFlatTileStaysFlatAtEverySizeAndDensity) {
     for (const CornerSize size : {CornerSize::Large, CornerSize::Small}) {
         for (const int density : {1, 2}) {
             TestFolder folder;
-            MakeTilesIn(folder.path(), {.background = colour, .corner = colour, .size = size, .density = density});
+            MakeTilesIn(folder.path(), {.background = colour, .boxColour = colour, .size = size, .density = density});
             for (const char* name : kNames) {
                 const RgbImage tile = ReadTile(folder / name);
                 if (flat.empty()) flat.assign(tile.Pixel(0, 0), tile.Pixel(0, 0) + 3);

@@ -77,7 +77,7 @@ std::string Fixture(const std::string& name) { return ReadText(kSource + "/tests
 struct PageCase {
     CornerSize size;
     Colour background;
-    Colour corner;
+    Colour boxColour;
     const char* fixture;
 };
 
@@ -91,7 +91,7 @@ TEST(PageText, FillsTheTemplateOfTheCornerSize) {
          "page-small-123456-ABCDEF.html"},
     };
     for (const PageCase& c : cases) {
-        EXPECT_EQ(PageText({c.background, c.corner, c.size}), Fixture(c.fixture)) << c.fixture;
+        EXPECT_EQ(PageText({c.background, c.boxColour, c.size}), Fixture(c.fixture)) << c.fixture;
     }
 }
 

@@ -125,7 +125,7 @@ TEST(TileWindows, EveryPixelIsOneOfTheTwoColours) {
         for (int y = 0; y < tile.height; ++y) {
             for (int x = 0; x < tile.width; ++x) {
                 const Colour c = ColourAt(tile, x, y);
-                ASSERT_TRUE(c == colours.background || c == colours.corner)
+                ASSERT_TRUE(c == colours.background || c == colours.boxColour)
                     << window.fileName << " " << x << "," << y;
             }
         }

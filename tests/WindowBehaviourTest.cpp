@@ -176,7 +176,7 @@ TEST_F(WindowBehaviourTest, AColourChosenOnOkIsShownAndItsTilesLoadedCancelChang
     EXPECT_EQ(view.shownColours[0], std::make_pair(kWhite, red));
     ASSERT_EQ(view.shownTiles.size(), 2u);
     ExpectSameTiles(view.shownTiles[1].second, TilesIn(program / "_tmp"));
-    EXPECT_EQ(window.CurrentSettings().corner, red);
+    EXPECT_EQ(window.CurrentSettings().boxColour, red);
 
     window.PickBackground();  // Cancel
     window.PickBackground();  // OK on the colour it has: written and shown again

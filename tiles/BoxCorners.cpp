@@ -13,20 +13,20 @@ namespace {
 // half-covered pixels blend towards the box's own edge and not towards a
 // colour the box does not show.
 Colour OutermostColour(const EmailBox& box) {
-    return box.borderWidth > 0 ? box.borderColour : box.settings.corner;
+    return box.borderWidth > 0 ? box.borderColour : box.settings.boxColour;
 }
 
 Bytes PngCorner(const BoxCornerShape& shape, const EmailBox& box, const ShrinkPlan& plan) {
     // White where the box covers, border included: its coverage in every channel.
     const RgbImage coverage = DrawBoxCorner(shape, {kBlack, kWhite, kWhite});
     const RgbImage colours =
-        DrawBoxCorner(shape, {OutermostColour(box), box.borderColour, box.settings.corner});
+        DrawBoxCorner(shape, {OutermostColour(box), box.borderColour, box.settings.boxColour});
     return EncodePng(WithAlpha(plan.Apply(colours), plan.Apply(coverage)));
 }
 
 Bytes JpegCorner(const BoxCornerShape& shape, const EmailBox& box, const ShrinkPlan& plan) {
     const Settings& settings = box.settings;
-    return JpegTile(DrawBoxCorner(shape, {settings.background, box.borderColour, settings.corner}), plan);
+    return JpegTile(DrawBoxCorner(shape, {settings.background, box.borderColour, settings.boxColour}), plan);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ std::string Hex(Colour colour) { return HexDigits(colour, LetterCase::Lower); }
 std::string BoxCornerFileName(const EmailBox& box, BoxCorner corner) {
     const Settings& settings = box.settings;
     const bool png = settings.format == TileFormat::Png;
-    std::string name = "box-" + std::to_string(settings.size.pixels) + "-" + Hex(settings.corner);
+    std::string name = "box-" + std::to_string(settings.size.pixels) + "-" + Hex(settings.boxColour);
     if (!png) name += "-on-" + Hex(settings.background);
     if (box.borderWidth > 0) {
         name += "-border-" + std::to_string(box.borderWidth) + "-" + Hex(box.borderColour);

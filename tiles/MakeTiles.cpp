@@ -16,7 +16,7 @@ RgbImage DrawTile(const TileWindow& window, const Settings& settings) {
 Bytes TileFile(const TileWindow& window, const Settings& settings, const TileShrinks& shrinks) {
     if (settings.format == TileFormat::Png) {
         const RgbImage coverage = DrawCoverage(window);
-        return PngTile(coverage, shrinks.For(coverage), settings.corner);
+        return PngTile(coverage, shrinks.For(coverage), settings.boxColour);
     }
     const RgbImage raster = DrawTile(window, settings);
     return JpegTile(raster, shrinks.For(raster));

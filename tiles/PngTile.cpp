@@ -19,7 +19,7 @@ RgbImage InColour(int width, int height, Colour colour) {
 }  // namespace
 
 RgbImage DrawCoverage(const TileWindow& window) {
-    return DrawTile(window, {.background = kBlack, .corner = kWhite});
+    return DrawTile(window, {.background = kBlack, .boxColour = kWhite});
 }
 
 RgbaImage WithAlpha(const RgbImage& colours, const RgbImage& coverage) {

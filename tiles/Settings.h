@@ -16,7 +16,7 @@ enum class TileFormat {
 // calls.
 struct Settings {
     Colour background = kWhite;  // the web page's colour around the box
-    Colour corner = kBlue;       // the colour of the box itself
+    Colour boxColour = kBlue;    // the colour of the box itself
     CornerSize size = CornerSize::Large;
     // Tile pixels to a page pixel: 2 makes tiles that stay crisp on screens
     // with two device pixels to each CSS pixel. The page is the same.

@@ -79,7 +79,7 @@ void DrawStencil(RgbImage& raster, Figure figure, int offsetX, int offsetY,
     const int right = std::min(raster.width - 1, offsetX + kBackgroundLast);
     if (left > right) return;
     const std::vector<std::uint8_t> background = ColourRow(raster.width, settings.background);
-    const std::vector<std::uint8_t> corner = ColourRow(raster.width, settings.corner);
+    const std::vector<std::uint8_t> corner = ColourRow(raster.width, settings.boxColour);
     const std::size_t stride = std::size_t(raster.width) * 3;
     const int top = std::max(0, offsetY);
     Span above{};

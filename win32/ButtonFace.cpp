@@ -1,6 +1,5 @@
 #include "ButtonFace.h"
 
-#include "Skin.h"
 
 namespace orbelle::win32 {
 
@@ -18,14 +17,14 @@ COLORREF Gradient(COLORREF top, COLORREF bottom, int row, int rows) {
 
 }  // namespace
 
-Canvas ButtonFace(int width, int height, bool pressed, bool focused) {
-    Canvas face(width, height, skin::kFace);
-    const COLORREF top = pressed ? skin::kPressedTop : skin::kButtonTop;
-    const COLORREF bottom = pressed ? skin::kPressedBottom : skin::kButtonBottom;
+Canvas ButtonFace(const Skin& skin, int width, int height, bool pressed, bool focused) {
+    Canvas face(width, height, skin.face);
+    const COLORREF top = pressed ? skin.pressedTop : skin.buttonTop;
+    const COLORREF bottom = pressed ? skin.pressedBottom : skin.buttonBottom;
     for (int row = 1; row < height - 1; ++row) {
         face.Fill(1, row, width - 2, 1, Gradient(top, bottom, row - 1, height - 2));
     }
-    const COLORREF border = focused ? skin::kFocusBorder : skin::kButtonBorder;
+    const COLORREF border = focused ? skin.accent : skin.shadow;
     face.Fill(2, 0, width - 4, 1, border);
     face.Fill(2, height - 1, width - 4, 1, border);
     face.Fill(0, 2, 1, height - 4, border);

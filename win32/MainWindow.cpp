@@ -7,14 +7,16 @@
 #include "Promotion.h"
 #include "SaveDialog.h"
 #include "ShellOpener.h"
-#include "Skin.h"
 #include "TileWindows.h"
 #include "WideText.h"
 
 #include <commctrl.h>
+#include <initguid.h>
+#include <oleacc.h>
 #include <windowsx.h>
 
 #include <exception>
+#include <string>
 
 namespace orbelle::win32 {
 
@@ -24,9 +26,6 @@ namespace {
 #include "../resources/worker48.xpm"
 
 constexpr wchar_t kClassName[] = L"OrbelleMainWindow";
-constexpr int kClientWidth = 402;
-constexpr int kClientHeight = 390;
-constexpr int kBannerLine = 56;  // the banner's bottom outline; white above it
 
 // Control identifiers; the keys send the identifier of what they stand for.
 enum Id : int {
@@ -45,33 +44,35 @@ enum Id : int {
     kFirstLabel = 100,
 };
 
-enum class Font { Window, Bold, Link, Banner };
-
-// Where a preview set's grid begins inside the preview (whose top-left is at
-// 216, 168), how far apart its cells are and how big.
-struct PreviewGrid {
-    int left;
-    int top;
-    int step;
-    int size;
-};
-constexpr PreviewGrid kLargeGrid{16, 16, 40, 41};
-constexpr PreviewGrid kSmallGrid{40, 40, 24, 25};
-struct Place {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-constexpr Place kPreviewPlace{216, 168, 153, 153};
-
 // The pencil glyph's bottom-left colour, drawn transparent.
 constexpr std::uint32_t kGlyphGround = 0xFFD4D0C8;
 
-HFONT MakeFont(const Scale& scale, const wchar_t* family, int pixels, int weight, bool underline) {
-    return CreateFontW(-scale(pixels), 0, 0, 0, weight, FALSE, underline, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, family);
+// The weight is the font's own unless it is bold.
+HFONT MakeFont(const Scale& scale, const Font& font, int weight) {
+    return CreateFontW(-scale(font.pixels), 0, 0, 0, font.bold ? FW_BOLD : weight, FALSE,
+                       font.underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       Wide(font.family).c_str());
+}
+
+ACCEL Accelerator(Key key, int id) {
+    const BYTE modifier = key.modifier == Key::Modifier::Alt ? FALT : FCONTROL;
+    return {BYTE(modifier | FVIRTKEY), WORD(key.letter), WORD(id)};
+}
+
+// The description a screen reader reads for the control, beside the name
+// that its window text gives, as a property that the system's own
+// accessibility proxy of the control hands out. Where the system has no
+// such service, the control is still named.
+void Describe(HWND control, const std::string& description) {
+    IAccPropServices* services = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+        return;
+    }
+    services->SetHwndPropStr(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_DESCRIPTION,
+                             Wide(description).c_str());
+    services->Release();
 }
 
 int ScreenDpi() {
@@ -119,46 +120,17 @@ LRESULT CALLBACK NoFocusButton(HWND button, UINT message, WPARAM w, LPARAM l, UI
 
 // One line of text, sized to it, on the colour beneath it.
 struct MainWindow::Label {
-    int left;
-    int top;
+    HWND control;
     std::wstring text;
-    Font font;
     COLORREF ground;
     COLORREF ink;
 };
 
-// Every label of the window in the order the Qt window creates them, which
-// is their drawing order; the links come last.
-const std::array<MainWindow::Label, 12>& MainWindow::Labels() {
-    using skin::kFace;
-    using skin::kLink;
-    using skin::kText;
-    constexpr COLORREF kBanner = RGB(255, 255, 255);
-    static const std::array<MainWindow::Label, 12> labels{{
-        {32, 152, L"Background color:", Font::Bold, kFace, kText},
-        {32, 208, L"Corner and side color:", Font::Bold, kFace, kText},
-        {216, 152, L"Preview", Font::Bold, kFace, kText},
-        {16, 8, L"Orbelle", Font::Banner, kBanner, kText},
-        {16, 36, L"Create quick corners for your tables!", Font::Window, kBanner, kText},
-        {16, 104, L"Then select the color that you want your corners - check that it looks good  ",
-         Font::Window, kFace, kText},
-        {16, 88, L"Simply select the background color of your web page", Font::Window, kFace, kText},
-        {16, 72, L"Now you can create rounded corners for your tables in just seconds.",
-         Font::Window, kFace, kText},
-        {16, 120, L"in the preview then select the \"Create corners\" button.", Font::Window, kFace,
-         kText},
-        {32, 264, L"Corner size:", Font::Bold, kFace, kText},
-        // The links: the site's name and slogan, then the one above it.
-        {32, 368, Wide(kPromotionLinkText), Font::Link, kFace,
-         kLink},
-        {32, 352, L"Want to Make Money Online?", Font::Link, kFace, kLink},
-    }};
-    return labels;
-}
-
-MainWindow::MainWindow(HINSTANCE instance, WorkingFolderPlaces places)
+MainWindow::MainWindow(HINSTANCE instance, WorkingFolderPlaces places, const WindowLayout& layout)
     : instance_(instance),
       scale_(ScreenDpi()),
+      layout_(layout),
+      behaviour_(*this, std::move(places), layout.start),
       logoPicture_(ReadXpm(worker48)),
       pencil_(ReadXpm(pencil16)) {
     WNDCLASSEXW windowClass{};
@@ -173,24 +145,26 @@ MainWindow::MainWindow(HINSTANCE instance, WorkingFolderPlaces places)
     windowClass.lpszClassName = kClassName;
     RegisterClassExW(&windowClass);
 
+    // For the descriptions' service; nothing else of the window needs it.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     CreateFonts();
-    faceBrush_ = CreateSolidBrush(skin::kFace);
+    faceBrush_ = CreateSolidBrush(layout_.skin.face);
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-    RECT frame{0, 0, scale_(kClientWidth), scale_(kClientHeight)};
+    RECT frame{0, 0, scale_(layout_.width), scale_(layout_.height)};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
     CreateWindowExW(0, kClassName, Wide(kApplicationTitle).c_str(), style, CW_USEDEFAULT,
                     CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
                     nullptr, instance, this);
     CreateControls();
+    AddToolTips();
 
-    const std::array<ACCEL, 4> keys{{
-        {FALT | FVIRTKEY, 'B', kBackgroundPicker},
-        {FALT | FVIRTKEY, 'C', kCornerPicker},
-        {FALT | FVIRTKEY, 'L', kLink},
-        {FCONTROL | FVIRTKEY, 'Q', kQuit},
+    std::array<ACCEL, 4> keys{{
+        Accelerator(layout_.background.key, kBackgroundPicker),
+        Accelerator(layout_.boxColour.key, kCornerPicker),
+        Accelerator(layout_.linkKey, kLink),
+        Accelerator(layout_.quitKey, kQuit),
     }};
-    keys_ = CreateAcceleratorTableW(const_cast<ACCEL*>(keys.data()), int(keys.size()));
-    behaviour_.emplace(*this, std::move(places));
+    keys_ = CreateAcceleratorTableW(keys.data(), int(keys.size()));
 }
 
 MainWindow::~MainWindow() {
@@ -200,87 +174,127 @@ MainWindow::~MainWindow() {
                            HGDIOBJ(bannerFont_), HGDIOBJ(faceBrush_)}) {
         DeleteObject(object);
     }
+    CoUninitialize();
 }
 
 void MainWindow::CreateFonts() {
     // Whatever the system puts in the place of a font it lacks is taken.
-    windowFont_ = MakeFont(scale_, L"MS Sans Serif", 11, FW_NORMAL, false);
-    boldFont_ = MakeFont(scale_, L"MS Sans Serif", 11, FW_BOLD, false);
-    linkFont_ = MakeFont(scale_, L"MS Sans Serif", 11, FW_NORMAL, true);
+    windowFont_ = MakeFont(scale_, layout_.FontOf(FontKind::Window), FW_NORMAL);
+    boldFont_ = MakeFont(scale_, layout_.FontOf(FontKind::Bold), FW_NORMAL);
+    linkFont_ = MakeFont(scale_, layout_.FontOf(FontKind::Link), FW_NORMAL);
     // Arial Black is Arial at its heaviest weight; asking for that weight
     // keeps a stand-in for it black too.
-    bannerFont_ = MakeFont(scale_, L"Arial Black", 21, FW_BLACK, false);
+    bannerFont_ = MakeFont(scale_, layout_.FontOf(FontKind::Banner), FW_BLACK);
 }
 
-HWND MainWindow::Control(const wchar_t* className, const wchar_t* text, DWORD style, int id,
-                         int left, int top, int width, int height) {
-    const RECT place = scale_.Rect(left, top, width, height);
-    return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
-                           place.right - place.left, place.bottom - place.top, window_,
-                           HMENU(INT_PTR(id)), instance_, nullptr);
+HWND MainWindow::Control(const wchar_t* className, std::string_view text, DWORD style, int id,
+                         const Place& at) {
+    const RECT place = scale_.Rect(at.left, at.top, at.width, at.height);
+    return CreateWindowExW(0, className, Wide(text).c_str(), WS_CHILD | WS_VISIBLE | style,
+                           place.left, place.top, place.right - place.left,
+                           place.bottom - place.top, window_, HMENU(INT_PTR(id)), instance_,
+                           nullptr);
 }
 
-HWND MainWindow::LabelControl(const Label& label) {
-    const std::size_t index = std::size_t(&label - Labels().data());
-    HFONT font = label.font == Font::Bold     ? boldFont_
-                 : label.font == Font::Link   ? linkFont_
-                 : label.font == Font::Banner ? bannerFont_
-                                              : windowFont_;
+HWND MainWindow::LabelControl(const TextLine& line, COLORREF ground, int id) {
+    HFONT font = line.font == FontKind::Bold     ? boldFont_
+                 : line.font == FontKind::Link   ? linkFont_
+                 : line.font == FontKind::Banner ? bannerFont_
+                                                 : windowFont_;
+    const std::wstring text = Wide(line.text);
     // Sized to its text in its font, as the Qt label sizes itself.
     HDC dc = GetDC(window_);
     HGDIOBJ old = SelectObject(dc, font);
     SIZE extent{};
-    GetTextExtentPoint32W(dc, label.text.c_str(), int(label.text.size()), &extent);
+    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &extent);
     SelectObject(dc, old);
     ReleaseDC(window_, dc);
-    const bool link = label.ink == skin::kLink;
+    const bool link = line.font == FontKind::Link;
     // Drawn by the window (SS_OWNERDRAW); the window text is the name a
     // screen reader reads. The links tell of their clicks (SS_NOTIFY).
-    const int id = link ? (index == Labels().size() - 2 ? kLink : kOtherLink)
-                        : kFirstLabel + int(index);
-    HWND control = CreateWindowExW(0, L"STATIC", label.text.c_str(),
+    HWND control = CreateWindowExW(0, L"STATIC", text.c_str(),
                                    WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | (link ? SS_NOTIFY : 0),
-                                   scale_(label.left), scale_(label.top), extent.cx, extent.cy,
+                                   scale_(line.left), scale_(line.top), extent.cx, extent.cy,
                                    window_, HMENU(INT_PTR(id)), instance_, nullptr);
     SendMessageW(control, WM_SETFONT, WPARAM(font), FALSE);
-    labels_.emplace_back(control, &label);
+    labels_.push_back({control, text, ground, link ? layout_.skin.link : layout_.skin.text});
     return control;
 }
 
 void MainWindow::CreateControls() {
     // In the Qt window's order; only the button and the size buttons take
     // the focus, and they are made in their tab order.
-    const std::array<Label, 12>& labels = Labels();
-    preview_ = Control(L"STATIC", L"Preview", SS_OWNERDRAW, kPreview, kPreviewPlace.left,
-                       kPreviewPlace.top, kPreviewPlace.width, kPreviewPlace.height);
-    LabelControl(labels[0]);
-    swatches_[0] = Control(L"STATIC", L"Background color", SS_OWNERDRAW, kBackgroundSwatch, 32,
-                           168, 73, 20);
-    pickers_[0] = Control(L"BUTTON", L"Choose the background color (Alt+B)", BS_OWNERDRAW,
-                          kBackgroundPicker, 112, 168, 25, 20);
-    LabelControl(labels[1]);
-    swatches_[1] = Control(L"STATIC", L"Corner and side color", SS_OWNERDRAW, kCornerSwatch, 32,
-                           224, 73, 20);
-    pickers_[1] = Control(L"BUTTON", L"Choose the corner and side color (Alt+C)", BS_OWNERDRAW,
-                          kCornerPicker, 112, 224, 25, 20);
-    for (HWND picker : pickers_) SetWindowSubclass(picker, NoFocusButton, 0, 0);
-    for (std::size_t label = 2; label < 10; ++label) {
-        LabelControl(labels[label]);
-        if (label == 4) {
-            logo_ = Control(L"STATIC", L"Orbelle logo", SS_OWNERDRAW, kLogo, 344, 0, 57, 49);
-        }
+    const WindowLayout& layout = layout_;
+    const COLORREF face = layout.skin.face;
+    const COLORREF banner = RGB(255, 255, 255);
+    int label = kFirstLabel;
+    preview_ = Control(L"STATIC", layout.previewName, SS_OWNERDRAW, kPreview, layout.previewFrame);
+    struct Choice {
+        const ColourChoice& layout;
+        int swatch;
+        int picker;
+    };
+    for (const Choice& choice : {Choice{layout.background, kBackgroundSwatch, kBackgroundPicker},
+                                 Choice{layout.boxColour, kCornerSwatch, kCornerPicker}}) {
+        const std::size_t index = choice.swatch == kBackgroundSwatch ? 0 : 1;
+        LabelControl(choice.layout.label, face, label++);
+        swatches_[index] = Control(L"STATIC", choice.layout.swatchName, SS_OWNERDRAW, choice.swatch,
+                                   choice.layout.swatch);
+        pickers_[index] = Control(L"BUTTON", choice.layout.pickerName, BS_OWNERDRAW, choice.picker,
+                                  choice.layout.picker);
+        SetWindowSubclass(pickers_[index], NoFocusButton, 0, 0);
+        Describe(pickers_[index], KeyDescription(choice.layout.key));
     }
-    links_[0] = LabelControl(labels[10]);
-    links_[1] = LabelControl(labels[11]);
-    createButton_ = Control(L"BUTTON", L"Create corners", BS_OWNERDRAW | WS_TABSTOP, kCreate, 32,
-                            312, 137, 25);
-    largeButton_ = Control(L"BUTTON", L"Large", BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP, kLarge, 32,
-                           280, 49, 17);
-    smallButton_ = Control(L"BUTTON", L"Small", BS_RADIOBUTTON, kSmall, 96, 280, 49, 17);
+    LabelControl(layout.previewLabel, face, label++);
+    LabelControl(layout.title, banner, label++);
+    LabelControl(layout.tagline, banner, label++);
+    logo_ = Control(L"STATIC", layout.logoName, SS_OWNERDRAW, kLogo, layout.logo);
+    for (const std::size_t line : {2, 1, 0, 3}) {
+        LabelControl(layout.instructions[line], face, label++);
+    }
+    LabelControl(layout.sizeLabel, face, label++);
+    links_[0] = LabelControl(layout.links[0], face, kLink);
+    links_[1] = LabelControl(layout.links[1], face, kOtherLink);
+    for (HWND link : links_) Describe(link, LinkDescription(layout.linkKey));
+    createButton_ = Control(L"BUTTON", layout.createCaption, BS_OWNERDRAW | WS_TABSTOP, kCreate,
+                            layout.createButton);
+    Describe(createButton_, std::string(layout.createDescription));
+    largeButton_ = Control(L"BUTTON", layout.sizes[0].caption, BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP,
+                           kLarge, layout.sizes[0].place);
+    smallButton_ = Control(L"BUTTON", layout.sizes[1].caption, BS_RADIOBUTTON, kSmall,
+                           layout.sizes[1].place);
+    Describe(largeButton_, SizeDescription(layout.sizes[0].size));
+    Describe(smallButton_, SizeDescription(layout.sizes[1].size));
     for (HWND control : {createButton_, largeButton_, smallButton_}) {
         SendMessageW(control, WM_SETFONT, WPARAM(windowFont_), FALSE);
     }
     ShowPreviewSet(shownSize_);
+}
+
+void MainWindow::AddToolTips() {
+    // As the Qt window's: in the window's font, shown while the mouse rests
+    // on the control.
+    toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                                instance_, nullptr);
+    SendMessageW(toolTips_, WM_SETFONT, WPARAM(windowFont_), FALSE);
+    const std::array<std::pair<HWND, std::string>, 4> tips{{
+        {pickers_[0], ToolTip(layout_.background.pickerName, layout_.background.key)},
+        {pickers_[1], ToolTip(layout_.boxColour.pickerName, layout_.boxColour.key)},
+        {links_[0], LinkToolTip(layout_.linkKey)},
+        {links_[1], LinkToolTip(layout_.linkKey)},
+    }};
+    for (const auto& [control, tip] : tips) {
+        std::wstring text = Wide(tip);
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window_;
+        tool.uId = UINT_PTR(control);
+        tool.lpszText = text.data();
+        SendMessageW(toolTips_, TTM_ADDTOOLW, 0, LPARAM(&tool));
+    }
 }
 
 void MainWindow::PlaceCentred() {
@@ -298,7 +312,7 @@ void MainWindow::PlaceCentred() {
 void MainWindow::Start(int show) {
     // The first preview while the window is hidden; its error box, if any,
     // comes first.
-    behaviour_->Start();
+    behaviour_.Start();
     PlaceCentred();
     ShowWindow(window_, show);
     UpdateWindow(window_);
@@ -308,7 +322,23 @@ void MainWindow::Start(int show) {
 bool MainWindow::TakesMessage(MSG& message) {
     if (window_ == nullptr) return false;
     if (TranslateAcceleratorW(window_, keys_, &message)) return true;
+    if (TakesArrow(message)) return true;
     return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+bool MainWindow::TakesArrow(const MSG& message) {
+    // As in the Qt window: Right goes to "Small" and Left to "Large", each
+    // selecting the size it comes to; Up and Down find no button above or
+    // below. IsDialogMessage would only move the focus, these being no
+    // automatic radio buttons.
+    if (message.message != WM_KEYDOWN) return false;
+    if (message.hwnd != largeButton_ && message.hwnd != smallButton_) return false;
+    if (message.wParam == VK_UP || message.wParam == VK_DOWN) return true;
+    if (message.wParam != VK_LEFT && message.wParam != VK_RIGHT) return false;
+    const bool small = message.wParam == VK_RIGHT;
+    SetFocus(small ? smallButton_ : largeButton_);
+    behaviour_.ChooseSize(small ? CornerSize::Small : CornerSize::Large);
+    return true;
 }
 
 LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -342,8 +372,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
             // The size buttons' text and ground.
-            SetTextColor(HDC(w), skin::kText);
-            SetBkColor(HDC(w), skin::kFace);
+            SetTextColor(HDC(w), layout_.skin.text);
+            SetBkColor(HDC(w), layout_.skin.face);
             return LRESULT(faceBrush_);
         case WM_SETCURSOR:
             if (HWND(w) == links_[0] || HWND(w) == links_[1]) {
@@ -383,29 +413,29 @@ LRESULT MainWindow::Handle(UINT message, WPARAM w, LPARAM l) {
 void MainWindow::Command(int id, int code) {
     switch (id) {
         case kBackgroundPicker:
-            behaviour_->PickBackground();
+            behaviour_.PickBackground();
             break;
         case kCornerPicker:
-            behaviour_->PickCorner();
+            behaviour_.PickCorner();
             break;
         case kCreate:
-            behaviour_->CreateCorners();
+            behaviour_.CreateCorners();
             break;
         case IDOK:
             // Enter presses "Create corners" when it has the focus.
-            if (GetFocus() == createButton_) behaviour_->CreateCorners();
+            if (GetFocus() == createButton_) behaviour_.CreateCorners();
             break;
         case kLarge:
         case kSmall:
             // The size already chosen runs nothing; the behaviour then has
             // the buttons and the set shown (ShowPreviewSet).
             if (code == BN_CLICKED) {
-                behaviour_->ChooseSize(id == kLarge ? CornerSize::Large : CornerSize::Small);
+                behaviour_.ChooseSize(id == kLarge ? CornerSize::Large : CornerSize::Small);
             }
             break;
         case kLink:
         case kOtherLink:
-            if (code == STN_CLICKED || code == 1) behaviour_->OpenLink();
+            if (code == STN_CLICKED || code == 1) behaviour_.OpenLink();
             break;
         case kQuit:
             DestroyWindow(window_);
@@ -423,9 +453,10 @@ void MainWindow::Paint() {
     FillRect(dc, &client, faceBrush_);
     // The banner reaches past the window's left, top and right edges: a
     // white band with its bottom outline, a black line, across the window.
-    RECT band{client.left, client.top, client.right, scale_(kBannerLine)};
+    const int bannerLine = layout_.banner.top + layout_.banner.height - 1;
+    RECT band{client.left, client.top, client.right, scale_(bannerLine)};
     FillRect(dc, &band, HBRUSH(GetStockObject(WHITE_BRUSH)));
-    RECT line{client.left, scale_(kBannerLine), client.right, scale_(kBannerLine + 1)};
+    RECT line{client.left, scale_(bannerLine), client.right, scale_(bannerLine + 1)};
     FillRect(dc, &line, HBRUSH(GetStockObject(BLACK_BRUSH)));
     EndPaint(window_, &paint);
 }
@@ -437,24 +468,30 @@ void MainWindow::Draw(const DRAWITEMSTRUCT& item) {
             return;
         case kBackgroundSwatch:
         case kCornerSwatch: {
-            Canvas swatch(73, 20, RGB(0, 0, 0));
-            swatch.Fill(1, 1, 71, 18, item.CtlID == kBackgroundSwatch ? background_ : corner_);
+            const bool background = item.CtlID == kBackgroundSwatch;
+            const Place& place = (background ? layout_.background : layout_.boxColour).swatch;
+            Canvas swatch(place.width, place.height, RGB(0, 0, 0));
+            swatch.Fill(1, 1, place.width - 2, place.height - 2, background ? background_ : boxColour_);
             swatch.Show(item.hDC, item.rcItem);
             return;
         }
         case kLogo: {
             // Centred in its control; the banner's white shows through.
-            Canvas logo(57, 49, RGB(255, 255, 255));
-            logo.Draw(logoPicture_, (57 - logoPicture_.width) / 2, (49 - logoPicture_.height) / 2);
+            const Place& place = layout_.logo;
+            Canvas logo(place.width, place.height, RGB(255, 255, 255));
+            logo.Draw(logoPicture_, (place.width - logoPicture_.width) / 2,
+                      (place.height - logoPicture_.height) / 2);
             logo.Show(item.hDC, item.rcItem);
             return;
         }
         case kBackgroundPicker:
+            DrawButton(item, layout_.background.picker, true);
+            return;
         case kCornerPicker:
-            DrawButton(item, true);
+            DrawButton(item, layout_.boxColour.picker, true);
             return;
         case kCreate:
-            DrawButton(item, false);
+            DrawButton(item, layout_.createButton, false);
             return;
         default:
             DrawLabel(item);
@@ -462,52 +499,59 @@ void MainWindow::Draw(const DRAWITEMSTRUCT& item) {
     }
 }
 
-void MainWindow::DrawButton(const DRAWITEMSTRUCT& item, bool glyph) const {
-    const int width = glyph ? 25 : 137;
-    const int height = glyph ? 20 : 25;
-    Canvas face = ButtonFace(width, height, (item.itemState & ODS_SELECTED) != 0,
+void MainWindow::DrawButton(const DRAWITEMSTRUCT& item, const Place& place, bool glyph) const {
+    const int width = place.width;
+    const int height = place.height;
+    Canvas face = ButtonFace(layout_.skin, width, height, (item.itemState & ODS_SELECTED) != 0,
                              (item.itemState & ODS_FOCUS) != 0);
     if (glyph) face.Draw(pencil_, (width - pencil_.width) / 2, (height - pencil_.height) / 2, kGlyphGround);
     face.Show(item.hDC, item.rcItem);
     if (glyph) return;
     SetBkMode(item.hDC, TRANSPARENT);
-    SetTextColor(item.hDC, skin::kText);
+    SetTextColor(item.hDC, layout_.skin.text);
     HGDIOBJ old = SelectObject(item.hDC, windowFont_);
     RECT text = item.rcItem;
-    DrawTextW(item.hDC, L"Create corners", -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawTextW(item.hDC, Wide(layout_.createCaption).c_str(), -1, &text,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SelectObject(item.hDC, old);
 }
 
 void MainWindow::DrawLabel(const DRAWITEMSTRUCT& item) const {
-    for (const auto& [control, label] : labels_) {
-        if (control != item.hwndItem) continue;
-        HBRUSH ground = CreateSolidBrush(label->ground);
+    for (const Label& label : labels_) {
+        if (label.control != item.hwndItem) continue;
+        HBRUSH ground = CreateSolidBrush(label.ground);
         FillRect(item.hDC, &item.rcItem, ground);
         DeleteObject(ground);
         SetBkMode(item.hDC, TRANSPARENT);
-        SetTextColor(item.hDC, label->ink);
-        HGDIOBJ old = SelectObject(item.hDC, HFONT(SendMessageW(control, WM_GETFONT, 0, 0)));
-        TextOutW(item.hDC, 0, 0, label->text.c_str(), int(label->text.size()));
+        SetTextColor(item.hDC, label.ink);
+        HGDIOBJ old = SelectObject(item.hDC, HFONT(SendMessageW(label.control, WM_GETFONT, 0, 0)));
+        TextOutW(item.hDC, 0, 0, label.text.c_str(), int(label.text.size()));
         SelectObject(item.hDC, old);
     }
 }
 
 void MainWindow::DrawPreview(HDC dc, const RECT& on) const {
     // The Qt window's drawing order: the background square (one pixel short
-    // of its 152 x 152 control each way), the Large set, the etched frame
-    // over the background's edge, the Small set.
-    Canvas preview(kPreviewPlace.width, kPreviewPlace.height, skin::kFace);
-    preview.Fill(0, 0, 151, 151, background_);
+    // of its control each way), the Large set, the etched frame over the
+    // background's edge, the Small set.
+    const Place& frame = layout_.previewFrame;
+    const Place& square = layout_.preview;
+    Canvas preview(frame.width, frame.height, layout_.skin.face);
+    preview.Fill(square.left - frame.left, square.top - frame.top, square.width - 1,
+                 square.height - 1, background_);
     if (shownSize_ == CornerSize::Large) DrawPreviewSet(preview, CornerSize::Large);
-    preview.Ring(1, 1, 152, 152, skin::kHighlight);
-    preview.Ring(0, 0, 152, 152, skin::kShadow);
+    preview.Ring(1, 1, frame.width - 1, frame.height - 1, layout_.skin.highlight);
+    preview.Ring(0, 0, frame.width - 1, frame.height - 1, layout_.skin.shadow);
     if (shownSize_ == CornerSize::Small) DrawPreviewSet(preview, CornerSize::Small);
     preview.Show(dc, on);
 }
 
 void MainWindow::DrawPreviewSet(Canvas& canvas, CornerSize size) const {
     const bool large = size == CornerSize::Large;
-    const PreviewGrid& grid = large ? kLargeGrid : kSmallGrid;
+    // The grid from the preview's top-left corner.
+    PreviewGrid grid = layout_.GridOf(size);
+    grid.left -= layout_.previewFrame.left;
+    grid.top -= layout_.previewFrame.top;
     const PreviewSet& set = large ? large_ : small_;
     // Corners, then sides, as the tile files come; a later cell covers the
     // row or column it shares with an earlier one. A cell without a tile
@@ -519,12 +563,12 @@ void MainWindow::DrawPreviewSet(Canvas& canvas, CornerSize size) const {
         }
     }
     // The centre square, one pixel short of its control each way.
-    canvas.Fill(grid.left + grid.step, grid.top + grid.step, grid.size - 1, grid.size - 1, corner_);
+    canvas.Fill(grid.left + grid.step, grid.top + grid.step, grid.size - 1, grid.size - 1, boxColour_);
 }
 
-void MainWindow::ShowColours(Colour background, Colour corner) {
+void MainWindow::ShowColours(Colour background, Colour boxColour) {
     background_ = background;
-    corner_ = corner;
+    boxColour_ = boxColour;
     for (HWND control : {swatches_[0], swatches_[1], preview_}) InvalidateRect(control, nullptr, FALSE);
 }
 

@@ -3,6 +3,7 @@
 #include "ColourChooser.h"
 #include "Scale.h"
 #include "WindowBehaviour.h"
+#include "WindowLayout.h"
 #include "WindowView.h"
 #include "Xpm.h"
 
@@ -17,11 +18,15 @@ namespace orbelle::win32 {
 // The main window on Windows: the Qt window's layout, pixel for pixel at 96
 // DPI, built from standard BUTTON and STATIC controls (so that each has its
 // name and role for screen readers from its window text and class) and
-// drawn in the skin's colours. What it does is WindowBehaviour's; this class
-// only shows and asks (WindowView).
+// drawn in the skin's colours, all as the layout describes them
+// (WindowLayout.h). What it does is WindowBehaviour's; this class only
+// shows and asks (WindowView).
 class MainWindow final : public WindowView {
 public:
-    MainWindow(HINSTANCE instance, WorkingFolderPlaces places);
+    // The window as the layout describes it (MainWindowLayout() in the
+    // program), starting with its start settings.
+    MainWindow(HINSTANCE instance, WorkingFolderPlaces places,
+               const WindowLayout& layout = MainWindowLayout());
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -34,7 +39,7 @@ public:
     bool TakesMessage(MSG& message);
 
     // WindowView
-    void ShowColours(Colour background, Colour corner) override;
+    void ShowColours(Colour background, Colour boxColour) override;
     void ShowPreviewSet(CornerSize size) override;
     void ShowTiles(CornerSize size, const std::array<RgbImage, 8>& tiles) override;
     std::optional<Colour> ChooseColour(Colour start) override;
@@ -47,7 +52,6 @@ public:
 
 private:
     struct Label;
-    static const std::array<Label, 12>& Labels();
     // What one set of preview cells shows.
     struct PreviewSet {
         std::optional<std::array<RgbImage, 8>> tiles;
@@ -58,21 +62,26 @@ private:
 
     void CreateFonts();
     void CreateControls();
-    HWND Control(const wchar_t* className, const wchar_t* text, DWORD style, int id, int left,
-                 int top, int width, int height);
-    HWND LabelControl(const Label& label);
+    HWND Control(const wchar_t* className, std::string_view text, DWORD style, int id,
+                 const Place& at);
+    HWND LabelControl(const TextLine& line, COLORREF ground, int id);
+    void AddToolTips();
+    // An arrow key in the size group selects the size it moves to.
+    bool TakesArrow(const MSG& message);
     void PlaceCentred();
 
     void Command(int id, int code);
     void Draw(const DRAWITEMSTRUCT& item);
     void DrawPreview(HDC dc, const RECT& on) const;
     void DrawPreviewSet(class Canvas& canvas, CornerSize size) const;
-    void DrawButton(const DRAWITEMSTRUCT& item, bool glyph) const;
+    void DrawButton(const DRAWITEMSTRUCT& item, const Place& place, bool glyph) const;
     void DrawLabel(const DRAWITEMSTRUCT& item) const;
     void Paint();
 
     HINSTANCE instance_;
     Scale scale_;
+    const WindowLayout layout_;
+    WindowBehaviour behaviour_;
     HWND window_ = nullptr;
     HWND lastFocus_ = nullptr;
     HACCEL keys_ = nullptr;
@@ -80,6 +89,7 @@ private:
     HFONT boldFont_ = nullptr;
     HFONT linkFont_ = nullptr;
     HFONT bannerFont_ = nullptr;
+    HWND toolTips_ = nullptr;
     HBRUSH faceBrush_ = nullptr;
 
     HWND preview_ = nullptr;
@@ -90,18 +100,17 @@ private:
     HWND createButton_ = nullptr;
     HWND largeButton_ = nullptr;
     HWND smallButton_ = nullptr;
-    std::vector<std::pair<HWND, const Label*>> labels_;
+    std::vector<Label> labels_;
 
     XpmPicture logoPicture_;
     XpmPicture pencil_;
 
-    Colour background_ = kWhite;
-    Colour corner_ = kBlue;
-    CornerSize shownSize_ = CornerSize::Large;
+    Colour background_ = behaviour_.CurrentSettings().background;
+    Colour boxColour_ = behaviour_.CurrentSettings().boxColour;
+    CornerSize shownSize_ = behaviour_.CurrentSettings().size;
     PreviewSet large_;
     PreviewSet small_;
     ColourChooser colours_;
-    std::optional<WindowBehaviour> behaviour_;
 };
 
 }  // namespace orbelle::win32

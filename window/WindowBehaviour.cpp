@@ -14,11 +14,12 @@
 
 namespace orbelle {
 
-WindowBehaviour::WindowBehaviour(WindowView& view, WorkingFolderPlaces places)
-    : WindowBehaviour(view, [places = std::move(places)] { return places; }) {}
+WindowBehaviour::WindowBehaviour(WindowView& view, WorkingFolderPlaces places, Settings start)
+    : WindowBehaviour(view, [places = std::move(places)] { return places; }, start) {}
 
-WindowBehaviour::WindowBehaviour(WindowView& view, std::function<WorkingFolderPlaces()> placesNow)
-    : view_(view), placesNow_(std::move(placesNow)), page_("Table.html") {}
+WindowBehaviour::WindowBehaviour(WindowView& view, std::function<WorkingFolderPlaces()> placesNow,
+                                 Settings start)
+    : view_(view), placesNow_(std::move(placesNow)), settings_(start), page_("Table.html") {}
 
 template <typename Action>
 void WindowBehaviour::Handle(Action action) {
@@ -50,14 +51,14 @@ void WindowBehaviour::PickBackground() {
 }
 
 void WindowBehaviour::PickCorner() {
-    Handle([this] { PickColour(settings_.corner); });
+    Handle([this] { PickColour(settings_.boxColour); });
 }
 
 void WindowBehaviour::PickColour(Colour& colour) {
     const std::optional<Colour> chosen = view_.ChooseColour(colour);
     if (!chosen) return;
     colour = *chosen;
-    view_.ShowColours(settings_.background, settings_.corner);
+    view_.ShowColours(settings_.background, settings_.boxColour);
     RefreshPreview();
 }
 

@@ -16,10 +16,13 @@ namespace orbelle {
 // as before. Nothing is undone: files written before a failure stay.
 class WindowBehaviour {
 public:
-    WindowBehaviour(WindowView& view, WorkingFolderPlaces places);
+    // The window starts with the settings given (WindowLayout::start); the
+    // view shows them from the start, before Start.
+    WindowBehaviour(WindowView& view, WorkingFolderPlaces places, Settings start = {});
     // Where the places are looked up again at every refresh, as the user's
     // folders may be named by the environment.
-    WindowBehaviour(WindowView& view, std::function<WorkingFolderPlaces()> placesNow);
+    WindowBehaviour(WindowView& view, std::function<WorkingFolderPlaces()> placesNow,
+                    Settings start = {});
 
     // The first preview, while the window is still hidden.
     void Start();

@@ -24,7 +24,7 @@ public:
 
     // The swatches and the centres of both preview sets (the hidden one too,
     // so that it is right when its set shows) in these colours.
-    virtual void ShowColours(Colour background, Colour corner) = 0;
+    virtual void ShowColours(Colour background, Colour boxColour) = 0;
 
     // Shows the preview set of this size and hides the other, with the size
     // buttons as they stand.

@@ -353,7 +353,7 @@ private slots:
     // tiles before it are new, and every other file is the old one, whole.
     void aFullDeviceInATilesPlaceShowsTheWriteErrorAndTheOtherFilesStayWhole() {
         const std::string folder = QFile::encodeName(folder_->path()).toStdString() + "/";
-        CreateCorners(folder + "Table.html", {.corner = MakeColour(0xC0, 0x30, 0x60)});
+        CreateCorners(folder + "Table.html", {.boxColour = MakeColour(0xC0, 0x30, 0x60)});
         QFile::remove(InFolder("corner3.jpg"));
         QVERIFY(QFile::link("/dev/full", InFolder("corner3.jpg")));
         const QStringList others{"corner4.jpg", "side1.jpg", "side2.jpg", "side3.jpg", "side4.jpg",

@@ -49,6 +49,30 @@ private slots:
 
     void cleanup() { window_.Close(); }
 
+    // Right goes to "Small" and Left to "Large", each selecting the size it
+    // comes to; Up and Down find no size button above or below. The
+    // Windows window's arrows do the same.
+    void arrowsInTheSizeGroupSelectTheSize_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("small");
+        QTest::newRow("Right") << QList<int>{Qt::Key_Right} << true;
+        QTest::newRow("Right, Left") << QList<int>{Qt::Key_Right, Qt::Key_Left} << false;
+        QTest::newRow("Down") << QList<int>{Qt::Key_Down} << false;
+        QTest::newRow("Right, Up") << QList<int>{Qt::Key_Right, Qt::Key_Up} << true;
+    }
+
+    void arrowsInTheSizeGroupSelectTheSize() {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, small);
+        QCOMPARE(Press(Qt::Key_Tab), window_->largeButton());
+        for (int key : keys) Press(key);
+        RadioButton* selected = small ? window_->smallButton() : window_->largeButton();
+        QCOMPARE(QApplication::focusWidget(), selected);
+        QVERIFY(selected->isChecked());
+        QCOMPARE(window_->smallPreview().centre->isVisible(), small);
+        QCOMPARE(window_->largePreview().centre->isVisible(), !small);
+    }
+
     void keyOnTheFocusedButtonOpensTheSaveDialog_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");

@@ -7,9 +7,9 @@
 
 namespace orbelle::test {
 
-MainWindow& WindowFixture::Build() {
+MainWindow& WindowFixture::Build(const WindowLayout& layout) {
     window_.reset();
-    window_ = std::make_unique<MainWindow>();
+    window_ = std::make_unique<MainWindow>(layout);
     return *window_;
 }
 

@@ -12,8 +12,8 @@ namespace orbelle::test {
 // cleanup().
 class WindowFixture {
 public:
-    // A new window in place of any earlier one.
-    MainWindow& Build();
+    // A new window in place of any earlier one, as the layout describes it.
+    MainWindow& Build(const WindowLayout& layout = MainWindowLayout());
     void Close();
 
     // Shows the window as the program starts it: centred on its screen with

@@ -218,6 +218,28 @@ private slots:
         QCOMPARE(drawn.bold(), bold);
     }
 
+    // The window is made from its layout alone: what the layout says
+    // otherwise, the window shows, its first preview included.
+    void followsItsLayout() {
+        WindowLayout layout = MainWindowLayout();
+        layout.createCaption = "Make the corners";
+        layout.previewLabel.text = "Look";
+        layout.createButton = {40, 316, 121, 23};
+        layout.start.background = MakeColour(0x33, 0x66, 0x99);
+        layout.start.size = CornerSize::Small;
+        window_.Build(layout);
+        ShowAndGrab();
+        QCOMPARE(window_->createButton()->text(), QString("Make the corners"));
+        QCOMPARE(window_->createButton()->geometry(), QRect(40, 316, 121, 23));
+        QCOMPARE(window_.LabelReading("Look")->pos(), QPoint(216, 152));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, window_.LabelReading("Preview"));
+        QCOMPARE(window_->backgroundSwatch()->Fill(), layout.start.background);
+        QCOMPARE(PixelAt(218, 170), QColor("#336699"));
+        QVERIFY(window_->smallButton()->isChecked());
+        QVERIFY(window_->smallPreview().centre->isVisible());
+        QVERIFY(!window_->largePreview().centre->isVisible());
+    }
+
     void windowCanBeMinimisedButNotResizedOrMaximised() {
         QCOMPARE(window_->minimumSize(), QSize(402, 390));
         QCOMPARE(window_->maximumSize(), QSize(402, 390));

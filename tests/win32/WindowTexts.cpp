@@ -12,10 +12,15 @@
 
 namespace {
 
+// Asked of the window itself, as GetWindowText does only in the window's own
+// process: a tooltip answers with the tip it shows.
 std::wstring TextOf(HWND window) {
     wchar_t text[4096];
-    const int length = GetWindowTextW(window, text, 4096);
-    return std::wstring(text, std::size_t(length > 0 ? length : 0));
+    DWORD_PTR length = 0;
+    if (SendMessageTimeoutW(window, WM_GETTEXT, 4096, LPARAM(text), SMTO_ABORTIFHUNG, 2000, &length) == 0) {
+        return {};
+    }
+    return std::wstring(text, std::size_t(length));
 }
 
 BOOL CALLBACK AddChild(HWND child, LPARAM line) {

@@ -4,7 +4,8 @@
 # window_texts (WindowTexts.cpp) reads which windows are open and what they
 # say, screen_check (ScreenCheck.cpp) the pixels of a screenshot.
 #   WindowUnderWine.sh CASE TEMPLATE_PREFIX BUILD ORBELLE ORBELLE_MAKE HELPERS HOLD_OPEN
-# CASE: Layout96, Layout144, Layout192, ColourAndSize, CreateCorners, HeldTile. The
+# CASE: Layout96, Layout144, Layout192, ColourAndSize, SizeByArrows, ToolTips,
+# ChangedLayout, CreateCorners, HeldTile. The
 # screenshots are kept in the build's tests/win32/ folder.
 set -euo pipefail
 case=$1 template=$2 build=$3 orbelle=$4 make=$5 helpers=$6 hold_open=$7
@@ -61,16 +62,18 @@ set_dpi() {
   wine reg add 'HKCU\Software\Wine\Fonts' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
 }
 
+# Starts orbelle.exe, or the program named, and waits for its button.
 main=
 start_window() {
-  (cd "$work/program" && exec wine orbelle.exe) &
+  local program=${1:-orbelle.exe} button=${2:-Create corners}
+  (cd "$work/program" && exec wine "$program") &
   for _ in $(seq 120); do
     main=$(xdotool search --name '^Orbelle$' 2>/dev/null | head -n 1) || true
     [ -n "$main" ] && break
     sleep 0.5
   done
   [ -n "$main" ] || fail "the window did not open"
-  wait_for "Create corners"
+  wait_for "$button"
   sleep 1
 }
 
@@ -164,6 +167,41 @@ case $case in
     xdotool mousemove --window "$main" 110 288 click 1
     sleep 2
     check_screen 96 c03060 1428a0 small small-chosen unfocused
+    ;;
+
+  SizeByArrows)
+    # Tab to the size group; Right selects "Small" and Left "Large", Up and
+    # Down keep the size and the focus where they are.
+    start_window
+    keys_to Orbelle Tab Right
+    check_screen 96 ffffff 0000ff small right-pressed unfocused
+    keys_to Orbelle Up
+    check_screen 96 ffffff 0000ff small up-pressed unfocused
+    keys_to Orbelle Left Down
+    check_screen 96 ffffff 0000ff large left-pressed unfocused
+    # The focus stayed in the group: Tab goes back to "Create corners".
+    keys_to Orbelle Tab
+    check_screen 96 ffffff 0000ff large back-to-create
+    ;;
+
+  ToolTips)
+    # The mouse resting on a pencil or a link shows what it does and its key.
+    start_window
+    xdotool mousemove --window "$main" 124 178
+    wait_for "Choose the background color (Alt+B)"
+    xdotool mousemove --window "$main" 124 234
+    wait_for "Choose the corner and side color (Alt+C)"
+    xdotool mousemove --window "$main" 60 357
+    wait_for "https://developer.mozilla.org/ (Alt+L)"
+    ;;
+
+  ChangedLayout)
+    # A window whose layout names the button otherwise and starts on
+    # another background shows both.
+    cp "$helpers/changed_window.exe" "$work/program/"
+    start_window changed_window.exe "Make the corners"
+    [ "$(count_of "| Create corners |")" -eq 0 ] || fail "the old caption shows"
+    check_screen 96 336699 0000ff large changed-layout
     ;;
 
   CreateCorners)

@@ -28,8 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const Settings kOld{.background = MakeColour(0x10, 0x20, 0x30), .corner = MakeColour(0xC0, 0x30, 0x60)};
-const Settings kNew{.corner = MakeColour(0x33, 0x66, 0x99)};
+const Settings kOld{.background = MakeColour(0x10, 0x20, 0x30), .boxColour = MakeColour(0xC0, 0x30, 0x60)};
+const Settings kNew{.boxColour = MakeColour(0x33, 0x66, 0x99)};
 
 std::wstring Wide(const std::string& path) { return PathFromText(path).native(); }
 // One argument of a command line, as CommandLineToArgvW reads it back: the
