@@ -2,8 +2,9 @@
 
 #include "OrbelleVersion.h"
 #include "ProgramQuestion.h"
+#include "StandardOutput.h"
 
-#include <cstdio>
+#include <string>
 
 namespace orbelle {
 
@@ -23,23 +24,16 @@ orbelle-make writes the same files with no window.
 Other options go to Qt, such as -platform offscreen; see orbelle(1).
 )";
 
-// A help text cut short (standard output full or closed) must not pass.
-int WithOutputWritten() {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-    std::fputs("orbelle: cannot write to standard output.\n", stderr);
-    return 1;
-}
-
 }  // namespace
 
 std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
     switch (FirstQuestion({argv + 1, argv + argc})) {
     case ProgramQuestion::Help:
-        std::fputs(kHelp, stdout);
-        return WithOutputWritten();
+        PrintText(kHelp);
+        return WithOutputWritten("orbelle", 0);
     case ProgramQuestion::Version:
-        std::printf("orbelle %s\n%s", kVersion, kVersionNotice);
-        return WithOutputWritten();
+        PrintText(std::string("orbelle ") + kVersion + "\n" + kVersionNotice);
+        return WithOutputWritten("orbelle", 0);
     case ProgramQuestion::None:
         break;
     }

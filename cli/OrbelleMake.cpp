@@ -22,16 +22,6 @@
 
 namespace {
 
-// The paths printed are the program's output for scripts: a list cut short
-// (standard output full or closed) must not pass for a whole one.
-int WithOutputWritten(int status) {
-    const int error = orbelle::StandardOutputError();
-    if (error == 0) return status;
-    std::fprintf(stderr, "orbelle-make: cannot write standard output: %s\n", orbelle::Reason(error).c_str());
-    return 1;
-}
-
-
 // The arguments after the program's name, as UTF-8 text.
 using Arguments = std::vector<std::string>;
 
@@ -45,11 +35,11 @@ int Run(const Arguments& arguments) {
     }
     if (request.help) {
         orbelle::PrintText(orbelle::UsageText());
-        return WithOutputWritten(0);
+        return orbelle::WithOutputWritten("orbelle-make", 0);
     }
     if (request.version) {
         orbelle::PrintText(std::string("orbelle-make ") + orbelle::kVersion + "\n" + orbelle::kVersionNotice);
-        return WithOutputWritten(0);
+        return orbelle::WithOutputWritten("orbelle-make", 0);
     }
     orbelle::OutputFolder::SetWaitNotice([](const std::filesystem::path& folder) {
         std::fprintf(stderr, "orbelle-make: waiting for another run writing into \"%s\"\n",
@@ -75,7 +65,7 @@ int Run(const Arguments& arguments) {
         std::fprintf(stderr, "orbelle-make: %s\n", orbelle::DisplayText(error.what()).c_str());
         return 1;
     }
-    return WithOutputWritten(0);
+    return orbelle::WithOutputWritten("orbelle-make", 0);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ CASES
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help \
         >/dev/full 2>"$scratch/err" || status=$?
     [ "$status" -eq 1 ] || fail "exit status $status"
-    [ "$(cat "$scratch/err")" = "orbelle: cannot write to standard output." ] ||
+    [ "$(cat "$scratch/err")" = "orbelle: cannot write standard output: No space left on device" ] ||
         fail "said: $(cat "$scratch/err")"
     rm -f "$scratch/err"
 done

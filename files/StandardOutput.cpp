@@ -1,5 +1,7 @@
 #include "StandardOutput.h"
 
+#include "FileError.h"
+
 #include <cerrno>
 #include <cstdio>
 
@@ -20,10 +22,12 @@ void PrintText(const std::string& text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) NoteFailure();
 }
 
-int StandardOutputError() {
+int WithOutputWritten(const char* program, int status) {
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) NoteFailure();
-    return firstError;
+    if (firstError == 0) return status;
+    std::fprintf(stderr, "%s: cannot write standard output: %s\n", program, Reason(firstError).c_str());
+    return 1;
 }
 
 }  // namespace orbelle
