@@ -1,8 +1,10 @@
 // Prints what a screen reader would read of every visible top-level window
 // of this Wine session (one line a window: its caption, then the texts of
 // its child controls, separated by " | "), so that a test can tell which
-// dialogs and boxes are open and what they say.
-//   window_texts
+// dialogs and boxes are open and what they say. With "focus" and a caption,
+// prints instead the text of the control that has the keyboard focus in
+// that window's thread, or nothing.
+//   window_texts [focus CAPTION]
 #include "FileIO.h"
 
 #include <windows.h>
@@ -43,9 +45,21 @@ BOOL CALLBACK PrintWindow(HWND window, LPARAM) {
     return TRUE;
 }
 
+// The focused control's text, as the window's thread knows it.
+int PrintFocus(const wchar_t* caption) {
+    const HWND window = FindWindowW(nullptr, caption);
+    if (window == nullptr) return 1;
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread)) return 1;
+    if (thread.hwndFocus != nullptr) std::puts(orbelle::PathText(TextOf(thread.hwndFocus)).c_str());
+    return 0;
+}
+
 }  // namespace
 
-int main() {
+int wmain(int argc, wchar_t** argv) {
+    if (argc == 3 && std::wstring(argv[1]) == L"focus") return PrintFocus(argv[2]);
     EnumWindows(PrintWindow, 0);
     return 0;
 }

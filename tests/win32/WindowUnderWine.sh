@@ -5,7 +5,7 @@
 # say, screen_check (ScreenCheck.cpp) the pixels of a screenshot.
 #   WindowUnderWine.sh CASE TEMPLATE_PREFIX BUILD ORBELLE ORBELLE_MAKE HELPERS HOLD_OPEN
 # CASE: Layout96, Layout144, Layout192, ColourAndSize, SizeByArrows, ToolTips,
-# ChangedLayout, CreateCorners, HeldTile. The
+# ChangedLayout, CreateCorners, HeldTile, Keys. The
 # screenshots are kept in the build's tests/win32/ folder.
 set -euo pipefail
 case=$1 template=$2 build=$3 orbelle=$4 make=$5 helpers=$6 hold_open=$7
@@ -31,6 +31,18 @@ shots=$build/tests/win32
 fail() { echo "FAIL: $*"; echo "Open windows:"; texts || true; exit 1; }
 winpath() { printf 'Z:%s' "$1" | tr / '\\'; }
 texts() { wine "$helpers/window_texts.exe"; }
+# Waits up to 10 seconds until the control with the text has the focus in
+# the window with the caption: the window takes it back a moment after it
+# is activated.
+focus_on() {
+  local caption=$1 control=$2 focus=
+  for _ in $(seq 20); do
+    focus=$(wine "$helpers/window_texts.exe" focus "$caption" | tr -d '\r')
+    [ "$focus" = "$control" ] && return 0
+    sleep 0.5
+  done
+  fail "${3:-the focus} is on \"$focus\", not on \"$control\""
+}
 
 # Polls up to 60 seconds until a window's line (caption, then its texts)
 # holds the text, or until none does.
@@ -227,13 +239,15 @@ case $case in
     touch -d 2000-01-01 "$work/out/page.html"
     keys_to Orbelle Return
     wait_for "Save As | "
-    # "No", and Escape though the system's Yes-and-No box has no Cancel
-    # button, keep the dialog open and the page as it was.
-    for answer in n Escape; do
+    # "No", Escape though the system's Yes-and-No box has no Cancel button,
+    # and Enter, which presses No, keep the dialog open and the page as it was.
+    for answer in n Escape Return; do
       keys_to "Save As" Return
       wait_for "page.html already exists.\\nDo you want to replace it?"
       keys_to "Save As" "$answer"
       wait_gone "already exists"
+      # A Yes would close the dialog and write the page a moment later.
+      sleep 2
       [ "$(count_of "Save As | ")" -eq 1 ] || fail "$answer to the question closed the save dialog"
       [ "$(stat -c %Y "$work/out/page.html")" -lt 1000000000 ] || fail "$answer replaced the page"
     done
@@ -278,6 +292,35 @@ case $case in
     done
     [ "$(ls -A "$held" | wc -l)" -eq 9 ] || fail "files were left: $(ls -A "$held")"
     [ "$(count_of "Create corners")" -eq 1 ] || fail "the window did not stay"
+    ;;
+
+  Keys)
+    # The program for web addresses is a stand-in that notes what it opens.
+    cp "$helpers/record_argument.exe" "$work/program/"
+    for scheme in https http; do
+      wine reg add "HKCR\\$scheme\\shell\\open\\command" /ve \
+        /d "\"$(winpath "$work/program/record_argument.exe")\" \"%1\"" /f >/dev/null
+    done
+    start_window
+    xdotool mousemove --window "$main" 110 288 click 1
+    sleep 2
+    focus_on Orbelle Small "after a click on Small the focus"
+    # Enter presses "Create corners" only where it has the focus.
+    keys_to Orbelle Return
+    sleep 3
+    [ "$(count_of "Save As | ")" -eq 0 ] || fail "Enter on Small opened the save dialog"
+    # A colour dialog closed with Escape gives the focus back where it was.
+    keys_to Orbelle alt+b
+    wait_for "Color | "
+    keys_to Color Escape
+    wait_gone "Color | "
+    keys_to Orbelle
+    focus_on Orbelle Small "after the colour dialog the focus"
+    # Alt+L opens the link's address.
+    keys_to Orbelle alt+l
+    for _ in $(seq 60); do [ -s "$work/program/opened.txt" ] && break; sleep 0.5; done
+    opened=$(tr -d '\r' <"$work/program/opened.txt" 2>/dev/null) || opened=nothing
+    [ "$opened" = "https://developer.mozilla.org/" ] || fail "Alt+L opened $opened"
     ;;
 
   *)
