@@ -12,12 +12,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     InitCommonControlsEx(&controls);
 
     orbelle::win32::MainWindow window(instance, orbelle::win32::WindowsWorkingFolderPlaces());
-    window.Start(show);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (window.TakesMessage(message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return int(message.wParam);
+    return window.Run(show);
 }

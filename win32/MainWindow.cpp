@@ -319,6 +319,17 @@ void MainWindow::Start(int show) {
     SetFocus(createButton_);
 }
 
+int MainWindow::Run(int show) {
+    Start(show);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (TakesMessage(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return int(message.wParam);
+}
+
 bool MainWindow::TakesMessage(MSG& message) {
     if (window_ == nullptr) return false;
     if (TranslateAcceleratorW(window_, keys_, &message)) return true;

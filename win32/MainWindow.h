@@ -37,6 +37,9 @@ public:
     // Takes the window's keys and dialog keys; false when the message is
     // for the message loop to dispatch.
     bool TakesMessage(MSG& message);
+    // Starts the window and runs the thread's messages until it is closed;
+    // the program's exit status.
+    int Run(int show);
 
     // WindowView
     void ShowColours(Colour background, Colour boxColour) override;

@@ -16,12 +16,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     layout.createCaption = "Make the corners";
     layout.start.background = orbelle::MakeColour(0x33, 0x66, 0x99);
     orbelle::win32::MainWindow window(instance, orbelle::win32::WindowsWorkingFolderPlaces(), layout);
-    window.Start(show);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (window.TakesMessage(message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return int(message.wParam);
+    return window.Run(show);
 }
