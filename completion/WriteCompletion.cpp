@@ -64,9 +64,11 @@ std::string AllNames() {
 }
 
 std::string CornerNames() {
-    std::vector<std::string> names;
-    for (const orbelle::BoxCorner corner : orbelle::kBoxCorners) names.emplace_back(orbelle::BoxCornerName(corner));
-    return Joined(names, " ");
+    std::string names;
+    for (const orbelle::BoxCorner corner : orbelle::kBoxCorners) {
+        names.append(names.empty() ? "" : " ").append(orbelle::BoxCornerName(corner));
+    }
+    return names;
 }
 
 void Fill(std::string& text, const std::string& placeholder, const std::string& value) {
