@@ -35,15 +35,18 @@ std::string StringValue(std::vector<char>& info, const wchar_t* name) {
 
 bool PrintVersion(const wchar_t* program) {
     DWORD ignored = 0;
-    std::vector<char> info(GetFileVersionInfoSizeW(program, &ignored));
-    if (info.empty() || !GetFileVersionInfoW(program, 0, DWORD(info.size()), info.data())) return false;
+    const DWORD size = GetFileVersionInfoSizeW(program, &ignored);
+    if (size == 0) return false;
+    std::vector<char> info(size);
+    if (!GetFileVersionInfoW(program, 0, size, info.data())) return false;
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     if (!VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length)) return false;
+    const std::string product = StringValue(info, L"ProductVersion");
+    const std::string file = StringValue(info, L"OriginalFilename");
     std::printf("version %u.%u.%u.%u %s %s\n", unsigned(HIWORD(fixed->dwFileVersionMS)),
                 unsigned(LOWORD(fixed->dwFileVersionMS)), unsigned(HIWORD(fixed->dwFileVersionLS)),
-                unsigned(LOWORD(fixed->dwFileVersionLS)),
-                StringValue(info, L"ProductVersion").c_str(), StringValue(info, L"OriginalFilename").c_str());
+                unsigned(LOWORD(fixed->dwFileVersionLS)), product.c_str(), file.c_str());
     return true;
 }
 
